@@ -1,0 +1,43 @@
+#include "Board.h"
+
+#include <initializer_list>
+
+#include "GameState.h"
+
+int16_t RoomAt(int16_t col, int16_t row) {
+    for (int16_t room = 0; room < ROOM_COUNT; ++room) {
+        const Square o = RoomOrigin(room);
+        if (o.col <= col && col < o.col + ROOM_WIDTH && o.row <= row && row < o.row + ROOM_HEIGHT)
+            return room;
+    }
+    return -1;
+}
+
+int16_t IsRoom(int16_t col, int16_t row) { return (Game.Board.cell[col][row] & ROOM) ? 1 : 0; }
+int16_t IsOccupied(int16_t col, int16_t row) { return (Game.Board.cell[col][row] & OCCUPIED) ? 1 : 0; }
+int16_t IsDoor(int16_t col, int16_t row) { return (Game.Board.cell[col][row] & DOOR) ? 1 : 0; }
+
+void NewGameBoard() {
+    for (PlayerRecord& player : Game.Players) {
+        player.inGame = 1;
+        player.room = -1;
+        player.lastRoom = -1;
+    }
+    for (int16_t p : {1, 2, 0, 3}) {
+        Game.Players[p].col = StartSquares[p].col;
+        Game.Players[p].row = StartSquares[p].row;
+    }
+    Game.Board = BoardCells{};
+    for (int16_t room = 0; room < ROOM_COUNT; ++room) {
+        const Square o = RoomOrigin(room);
+        for (int16_t c = 0; c < ROOM_WIDTH; ++c)
+            for (int16_t r = 0; r < ROOM_HEIGHT; ++r) Game.Board.cell[o.col + c][o.row + r] = ROOM;
+    }
+    for (const Square door : DoorSquares) Game.Board.cell[door.col][door.row] |= DOOR;
+    for (const Square start : StartSquares) Game.Board.cell[start.col][start.row] = OCCUPIED;
+}
+
+void UpdatePlayerRoom(int16_t player) {
+    PlayerRecord& record = Game.Players[player];
+    record.room = RoomAt(record.col, record.row);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Starting a game: the envelope drawn, the cards dealt, fresh knowledge lists.
+
+// Frees the old lists and hands, builds two fresh sheets per player and deals.
+// Returns false when the sheets cannot be allocated; the heads are then null
+// and no game can start.
+bool NewDeal();
+
+// Draws the solution and deals the rest, in the fixed order of draws.
+void DealCards();
