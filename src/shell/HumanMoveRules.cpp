@@ -1,0 +1,94 @@
+#include "HumanMoveRules.h"
+
+#include <cstdlib>
+
+#include "model/GameState.h"
+
+namespace {
+
+PlayerRecord& Human() { return Game.Players[0]; }
+
+// A square off the board is a corridor square for the room rules; the step
+// rule refuses it.
+int16_t RoomOfSquare(Square s) { return IsOnBoard(s.col, s.row) ? RoomAt(s.col, s.row) : int16_t{-1}; }
+
+void PlaceInRoom(int16_t room) {
+    const Square place = HumanRoomPlace(room);
+    Human().col = place.col;
+    Human().row = place.row;
+}
+
+bool StandsOnApproachOf(int16_t room) {
+    const Square here{Human().col, Human().row};
+    if (here == DoorApproach[room + 1]) return true;
+    return room == 0 && here == DoorApproach[0];  // room 0's top door
+}
+
+bool TryStep(int16_t dcol, int16_t drow) {
+    const Square to{static_cast<int16_t>(Human().col + dcol), static_cast<int16_t>(Human().row + drow)};
+    if (!HumanStepAllowed(to, drow != 0)) return false;
+    Human().col = to.col;
+    Human().row = to.row;
+    ++Game.StepsTaken;
+    return true;
+}
+
+}  // namespace
+
+Square SquareOfPoint(int x, int y) {
+    const int col = x < BOARD_LEFT ? 0 : (x - BOARD_LEFT) / SQUARE_SIZE;
+    const int row = y < 0 ? 0 : y / SQUARE_SIZE;
+    // Clamp far-off points so the 16-bit square cannot wrap back onto the board.
+    auto clamp = [](int v) { return static_cast<int16_t>(v > 1000 ? 1000 : v); };
+    return {clamp(col), clamp(row)};
+}
+
+bool HumanMoveAcceptsInput() { return Game.Moving == 1 && Game.StepsTaken < Game.MoveAllowance; }
+
+bool HumanStepAllowed(Square to, bool vertical) {
+    if (!IsOnBoard(to.col, to.row)) return false;
+    if (IsOccupied(to.col, to.row)) return false;
+    if (vertical) return IsDoor(to.col, to.row) || !IsRoom(to.col, to.row);
+    return !IsRoom(to.col, to.row);
+}
+
+void HumanArrowKey(int virtualKey) {
+    switch (virtualKey) {
+        case VK_LEFT_KEY: TryStep(-1, 0); break;
+        case VK_UP_KEY: TryStep(0, -1); break;
+        case VK_RIGHT_KEY: TryStep(1, 0); break;
+        case VK_DOWN_KEY: TryStep(0, 1); break;
+        default: break;
+    }
+}
+
+void HumanDoubleClick(Square g) {
+    const int16_t room = RoomOfSquare(g);
+    if (room >= 0 && Game.MoveAllowance == 12) {
+        Human().col = g.col;
+        Human().row = g.row;
+        UpdatePlayerRoom(0);
+        PlaceInRoom(Human().room);
+        Game.StepsTaken = Game.MoveAllowance;
+        return;
+    }
+    if (room >= 0 && StandsOnApproachOf(room)) {
+        PlaceInRoom(room);
+        Game.StepsTaken = Game.MoveAllowance;
+        return;
+    }
+    int16_t dcol = 0, drow = 0, n = 0;
+    if (g.col == Human().col) {
+        n = static_cast<int16_t>(std::abs(g.row - Human().row));
+        drow = g.row > Human().row ? 1 : -1;
+    } else if (g.row == Human().row) {
+        n = static_cast<int16_t>(std::abs(g.col - Human().col));
+        dcol = g.col > Human().col ? 1 : -1;
+    }
+    for (; n > 0 && Game.StepsTaken < Game.MoveAllowance; --n)
+        if (!TryStep(dcol, drow)) break;
+}
+
+bool HumanMoveFinished() {
+    return Game.StepsTaken >= Game.MoveAllowance || IsRoom(Human().col, Human().row);
+}
