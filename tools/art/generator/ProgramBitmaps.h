@@ -1,0 +1,9 @@
+#pragma once
+
+#include "IconLibrary.h"
+
+#include <QString>
+
+// The program's own pictures: door mark, move marker, die faces, the "no card"
+// and "any card" pictures, the About picture and the program icon.
+void writeProgramBitmaps(const IconLibrary& icons, const QString& folder);
