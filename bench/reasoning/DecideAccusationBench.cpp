@@ -62,15 +62,20 @@ void RebuildSettlingMemos(const KnowledgeNode& holder, const KnowledgeNode& excl
     KnowledgeNode* tail = sheets->next;
     *sheets = exclusion;
     sheets->next = tail;
-    for (int i = 0; i < MEMOS; ++i) AppendMemo(static_cast<int16_t>(2 + i % 2), {0, 6, 12, 18});
+    // Shower 2 each time: the first nine give it a room each, the last three name a room already given.
+    for (int i = 0; i < MEMOS; ++i)
+        AppendMemo(2, {0, 6, 12, static_cast<int16_t>(ROOM_FIRST + i % ROOM_COUNT)});
 }
 
 void PrepareSettling(KnowledgeNode& holder, KnowledgeNode& exclusion) {
     DealExpertGame();
-    // Players 2 and 3 are known not to hold suspect 0, weapon 0 and motive 0: every memo is the room.
-    for (int16_t c : {0, 6, 12}) Game.KnowledgeHeads[P]->next->cell[c] |= (1 << 2) | (1 << 3);
-    Game.KnowledgeHeads[P]->cell[18] = 0;
-    Game.KnowledgeHeads[P]->next->cell[18] = 1 << P;
+    // Player 2 is known not to hold suspect 0, weapon 0 and motive 0, and every room is open to P:
+    // each memo can only be its room.
+    for (int16_t c : {0, 6, 12}) Game.KnowledgeHeads[P]->next->cell[c] |= 1 << 2;
+    for (int16_t r = 0; r < ROOM_COUNT; ++r) {
+        Game.KnowledgeHeads[P]->cell[ROOM_FIRST + r] = 0;
+        Game.KnowledgeHeads[P]->next->cell[ROOM_FIRST + r] = 1 << P;
+    }
     holder = *Game.KnowledgeHeads[P];
     exclusion = *Game.KnowledgeHeads[P]->next;
 }
@@ -82,7 +87,8 @@ void BM_DecideAccusation_ExpertTwelveSettlingMemos(benchmark::State& state) {
         RebuildSettlingMemos(holder, exclusion);
         benchmark::DoNotOptimize(DecideAccusation(P));
     }
-    if (CountMemos(P) != 0) state.SkipWithError("memos were not settled");
+    if (CountMemos(P) != 0 || Game.KnowledgeHeads[P]->cell[ROOM_FIRST + 8] != 3)
+        state.SkipWithError("memos were not settled");
     FreeKnowledgeLists();
 }
 BENCHMARK(BM_DecideAccusation_ExpertTwelveSettlingMemos);

@@ -70,7 +70,7 @@ int16_t ChooseCardToShow(int16_t asker, int16_t shower) {
         hand.shownTo[slot] = static_cast<int16_t>(hand.shownTo[slot] | mask);
         return hand.cards[slot];
     };
-    // The slot holding `card`, or -1; the hand ends at its first empty slot.
+    // The first slot that matches, or -1; the hand ends at its first empty slot.
     auto findSlot = [&](auto matches) -> int16_t {
         for (int16_t slot = 0; slot < handLength && hand.cards[slot] != 0; ++slot)
             if (matches(slot)) return slot;
