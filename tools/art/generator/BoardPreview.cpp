@@ -17,9 +17,9 @@ QImage load(const QString& folder, const QString& name, int scale) {
         std::exit(1);
     }
     // Qt reads "NAME@2x.png" as a picture for scale 2; here we place device
-  // pixels ourselves.
-  image.setDevicePixelRatio(1);
-  return image.convertToFormat(QImage::Format_RGB32);
+    // pixels ourselves.
+    image.setDevicePixelRatio(1);
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 struct PlacedPiece {
@@ -79,36 +79,32 @@ void writeBoardPreview(const QString& cardSetFolder, const QString& programBitma
     }
 }
 
-void writeCardSheet(const QString &cardSetFolder, int scale,
-                    const QString &outputPath) {
-  QImage sheet((9 * 120 + 8) * scale, (3 * 168 + 8) * scale,
-               QImage::Format_RGB32);
-  sheet.fill(QColor(192, 192, 192));
-  QPainter p(&sheet);
-  for (int card = 0; card < 27; ++card)
-    p.drawImage((8 + 120 * (card % 9)) * scale, (8 + 168 * (card / 9)) * scale,
-                load(cardSetFolder, QString::number(card + 1), scale));
-  p.end();
-  sheet.save(outputPath);
+void writeCardSheet(const QString& cardSetFolder, int scale, const QString& outputPath) {
+    QImage sheet((9 * 120 + 8) * scale, (3 * 168 + 8) * scale, QImage::Format_RGB32);
+    sheet.fill(QColor(192, 192, 192));
+    QPainter p(&sheet);
+    for (int card = 0; card < 27; ++card)
+        p.drawImage((8 + 120 * (card % 9)) * scale, (8 + 168 * (card / 9)) * scale,
+                    load(cardSetFolder, QString::number(card + 1), scale));
+    p.end();
+    sheet.save(outputPath);
 }
 
-void writeProgramSheet(const QString &programBitmaps, int scale,
-                       const QString &outputPath) {
-  QImage sheet(760 * scale, 290 * scale, QImage::Format_RGB32);
-  sheet.fill(QColor(192, 192, 192));
-  QPainter p(&sheet);
-  auto put = [&](const char *name, int x, int y) {
-    p.drawImage(x * scale, y * scale, load(programBitmaps, name, scale));
-  };
-  put("ABOUT", 8, 8);
-  put("ANYCARD", 456, 8);
-  put("NOCARD", 576, 8);
-  put("VESTREL", 690, 8);
-  put("DOOR", 690, 90);
-  put("VMOVE", 710, 90);
-  const char *dice[] = {"71", "72", "73", "74", "75", "76"};
-  for (int i = 0; i < 6; ++i)
-    put(dice[i], 456 + 40 * i, 180);
-  p.end();
-  sheet.save(outputPath);
+void writeProgramSheet(const QString& programBitmaps, int scale, const QString& outputPath) {
+    QImage sheet(760 * scale, 290 * scale, QImage::Format_RGB32);
+    sheet.fill(QColor(192, 192, 192));
+    QPainter p(&sheet);
+    auto put = [&](const char* name, int x, int y) {
+        p.drawImage(x * scale, y * scale, load(programBitmaps, name, scale));
+    };
+    put("ABOUT", 8, 8);
+    put("ANYCARD", 456, 8);
+    put("NOCARD", 576, 8);
+    put("VESTREL", 690, 8);
+    put("DOOR", 690, 90);
+    put("VMOVE", 710, 90);
+    const char* dice[] = {"71", "72", "73", "74", "75", "76"};
+    for (int i = 0; i < 6; ++i) put(dice[i], 456 + 40 * i, 180);
+    p.end();
+    sheet.save(outputPath);
 }

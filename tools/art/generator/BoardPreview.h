@@ -10,7 +10,5 @@ void writeBoardPreview(const QString& cardSetFolder, const QString& programBitma
 
 // All 27 card pictures side by side (9 x 3), and the program's own pictures
 // beside them, at the given scale.
-void writeCardSheet(const QString &cardSetFolder, int scale,
-                    const QString &outputPath);
-void writeProgramSheet(const QString &programBitmaps, int scale,
-                       const QString &outputPath);
+void writeCardSheet(const QString& cardSetFolder, int scale, const QString& outputPath);
+void writeProgramSheet(const QString& programBitmaps, int scale, const QString& outputPath);

@@ -6,13 +6,10 @@
 #include <cstdio>
 
 void loadFonts() {
-    const char* files[] = {"DejaVuSans.ttf",
-                           "DejaVuSans-Bold.ttf",
-                           "DejaVuSansCondensed.ttf",
-                           "DejaVuSansCondensed-Bold.ttf",
-                           "DejaVuSerif.ttf",
-                           "DejaVuSerif-Bold.ttf",
-                           "DejaVuSerifCondensed-Bold.ttf"};
+    const char* files[] = {"DejaVuSans.ttf",           "DejaVuSans-Bold.ttf",
+                           "DejaVuSansCondensed.ttf",  "DejaVuSansCondensed-Bold.ttf",
+                           "DejaVuSerif.ttf",          "DejaVuSerif-Bold.ttf",
+                           "DejaVuSerifCondensed.ttf", "DejaVuSerifCondensed-Bold.ttf"};
     for (const char* file : files) {
         const QString path = QString("/usr/share/fonts/truetype/dejavu/") + file;
         if (QFontDatabase::addApplicationFont(path) < 0)
@@ -28,8 +25,8 @@ QFont letteringFont(qreal pixelSize, bool bold, bool condensed) {
     return font;
 }
 
-QFont serifFont(qreal pixelSize, bool bold) {
-    QFont font("DejaVu Serif");
+QFont serifFont(qreal pixelSize, bool bold, bool condensed) {
+    QFont font(condensed ? "DejaVu Serif Condensed" : "DejaVu Serif");
     font.setPixelSize(qMax(1, qRound(pixelSize)));
     font.setBold(bold);
     return font;

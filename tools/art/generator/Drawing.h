@@ -26,7 +26,7 @@ private:
 // Loads the DejaVu faces the pictures are lettered with.
 void loadFonts();
 QFont letteringFont(qreal pixelSize, bool bold = true, bool condensed = true);
-QFont serifFont(qreal pixelSize, bool bold = true);
+QFont serifFont(qreal pixelSize, bool bold = true, bool condensed = true);
 
 // Draws the text on one line, shrinking the font until it fits the width
 // (down to minSize; below that it wraps onto two lines).

@@ -152,9 +152,9 @@ void paintCardBack(QPainter& p, const IconLibrary& icons) {
     icons.drawSilhouette(p, QRectF(38, 62, 36, 36), "game-icons:spaceship", gold);
 }
 
-void paintIcon(QPainter& p, const IconLibrary& icons, qreal size) {
+void paintIcon(QPainter& p, const IconLibrary& icons, qreal size, bool squareBackground = true) {
     const QRectF r(0, 0, size, size);
-    p.fillRect(r, QColor(8, 12, 24));
+    if (squareBackground) p.fillRect(r, QColor(8, 12, 24));
     QPainterPath tile;
     tile.addRoundedRect(r.adjusted(1, 1, -1, -1), size * 0.18, size * 0.18);
     p.save();
@@ -201,7 +201,7 @@ void paintAbout(QPainter& p, const IconLibrary& icons) {
     p.restore();
 
     // The title.
-    QFont title = serifFont(50, true);
+    QFont title = serifFont(50, true, false);
     title.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     const QRectF titleRect(140, 16, 290, 64);
     QPainterPath text;
@@ -218,7 +218,7 @@ void paintAbout(QPainter& p, const IconLibrary& icons) {
     p.setPen(QPen(QColor(90, 56, 16), 1));
     p.setBrush(gold);
     p.drawPath(text);
-    QFont subtitle = serifFont(13, false);
+    QFont subtitle = serifFont(13, false, false);
     subtitle.setItalic(true);
     drawHaloText(p, QRectF(140, 80, 290, 20), "a game of deduction among the stars", subtitle,
                  QColor(200, 226, 255), QColor(0, 0, 0, 160));

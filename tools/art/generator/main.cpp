@@ -29,9 +29,8 @@ int main(int argc, char** argv) {
     const QString programBitmaps = repository + "/src/resources/bitmaps";
     writeProgramBitmaps(icons, programBitmaps);
     for (int scale : {1, 2})
-    writeProgramSheet(programBitmaps, scale,
-                      QString("%1/program@%2x.png").arg(previews).arg(scale));
-  std::printf("program bitmaps -> %s\n", qPrintable(programBitmaps));
+        writeProgramSheet(programBitmaps, scale, QString("%1/program@%2x.png").arg(previews).arg(scale));
+    std::printf("program bitmaps -> %s\n", qPrintable(programBitmaps));
 
     const std::unique_ptr<CardSetArt> sets[] = {makeStarshipArt(icons), makeCarnivalArt(icons)};
     for (const auto& art : sets) {
@@ -42,11 +41,9 @@ int main(int argc, char** argv) {
             writeBoardPreview(folder, programBitmaps, scale,
                               QString("%1/board-%2@%3x.png").arg(previews, art->folder()).arg(scale));
         for (int scale : {1, 2})
-      writeCardSheet(folder, scale,
-                     QString("%1/cards-%2@%3x.png")
-                         .arg(previews, art->folder())
-                         .arg(scale));
-    std::printf("card set %s -> %s\n", qPrintable(art->folder()), qPrintable(folder));
+            writeCardSheet(folder, scale,
+                           QString("%1/cards-%2@%3x.png").arg(previews, art->folder()).arg(scale));
+        std::printf("card set %s -> %s\n", qPrintable(art->folder()), qPrintable(folder));
     }
     return 0;
 }
