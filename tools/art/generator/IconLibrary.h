@@ -24,7 +24,8 @@ public:
     void drawSilhouette(QPainter& painter, const QRectF& rect, const QString& name, const QBrush& fill,
                         const QColor& outline = Qt::transparent, qreal shadowOffset = 0) const;
 
-    // The icon's coverage as an alpha mask at the painter's device scale.
+    // The icon's coverage as an alpha mask at the painter's device scale
+    // (the painter may be scaled and moved, not rotated).
     QImage mask(QPainter& painter, const QRectF& rect, const QString& name) const;
 
 private:

@@ -38,7 +38,7 @@ struct Weapon {
 };
 const Weapon kWeapons[6] = {
     {"game-icons:ray-gun", QColor(60, 200, 255)},
-    {"game-icons:laser-sparks", QColor(255, 120, 40)},
+    {"game-icons:laser-precision", QColor(255, 120, 40)},
     {"game-icons:lightning-spanner", QColor(150, 110, 255)},
     {"game-icons:poison-bottle", QColor(80, 230, 90)},
     {"game-icons:scalpel", QColor(255, 60, 80)},

@@ -257,12 +257,8 @@ void shuttleBay(QPainter& p, const IconLibrary& icons) {
     QLinearGradient hull(0, 30, 0, 110);
     hull.setColorAt(0, QColor(250, 252, 255));
     hull.setColorAt(1, QColor(150, 162, 182));
-    p.save();
-    p.translate(pad);
-    p.rotate(-45);
-    icons.drawSilhouette(p, QRectF(-32, -32, 64, 64), "game-icons:space-shuttle", hull, QColor(20, 26, 36),
-                         2);
-    p.restore();
+    icons.drawSilhouette(p, QRectF(pad.x() - 30, pad.y() - 30, 60, 60), "game-icons:starfighter", hull,
+                         QColor(20, 26, 36), 2);
     drawHazardBand(p, QRectF(4, 140, 56, 6));
     drawHazardBand(p, QRectF(84, 140, 24, 6));
     drawShadowedRect(p, QRectF(86, 120, 18, 14), QColor(96, 104, 120), 1.5);
