@@ -234,8 +234,9 @@ void paintAbout(QPainter& p, const IconLibrary& icons) {
     const QRectF credits(14, 182, 224, 76);
     drawHaloText(p, credits,
                  "Version 1.0  \u00b7  by the Vestrel team\n"
-                 "Pictures drawn from Game Icons\n(game-icons.net, CC BY 3.0) and\n"
-                 "Fluent Emoji (Microsoft, MIT).",
+                 "Icons made by Lorc, Delapouite, Skoll and\n"
+                 "others of game-icons.net (CC BY 3.0);\n"
+                 "Fluent Emoji \u00a9 Microsoft (MIT licence).",
                  small, QColor(210, 220, 240), QColor(0, 0, 0, 200), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
