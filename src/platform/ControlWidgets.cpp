@@ -1,0 +1,167 @@
+// Painting and clicking of the control widgets.
+#include "internal/ControlWidgets.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "internal/Objects.h"
+
+void PushControl::paintEvent(QPaintEvent* e) {
+    ApplyControlColors(this, CTLCOLOR_BTN);
+    QPushButton::paintEvent(e);
+}
+
+void RadioControl::nextCheckState() {
+    if (!automatic_) return;
+    HWND self = WindowOfWidget(this);
+    WindowObject* parent = self ? LiveWindow(self->parent) : nullptr;
+    if (parent) {
+        // The group runs from the control with WS_GROUP at or before this one
+        // up to the next control with WS_GROUP.
+        const auto& kids = parent->children;
+        auto at = std::find(kids.begin(), kids.end(), self);
+        if (at != kids.end()) {
+            auto first = at;
+            while (first != kids.begin() && !((*first)->style & WS_GROUP)) --first;
+            auto last = at + 1;
+            while (last != kids.end() && !((*last)->style & WS_GROUP)) ++last;
+            for (auto it = first; it != last; ++it) {
+                if (*it == self || !LiveWindow(*it)) continue;
+                if (((*it)->style & BS_TYPEMASK) != BS_AUTORADIOBUTTON ||
+                    (*it)->control != ControlClass::Button)
+                    continue;
+                if (auto* radio = qobject_cast<QRadioButton*>((*it)->widget.data())) radio->setChecked(false);
+            }
+        }
+    }
+    setChecked(true);
+}
+
+void RadioControl::paintEvent(QPaintEvent* e) {
+    ApplyControlColors(this, CTLCOLOR_BTN);
+    QRadioButton::paintEvent(e);
+}
+
+void CheckControl::nextCheckState() {
+    if (automatic_) QCheckBox::nextCheckState();
+}
+
+void CheckControl::paintEvent(QPaintEvent* e) {
+    ApplyControlColors(this, CTLCOLOR_BTN);
+    QCheckBox::paintEvent(e);
+}
+
+void GroupControl::paintEvent(QPaintEvent* e) {
+    ApplyControlColors(this, CTLCOLOR_BTN);
+    QGroupBox::paintEvent(e);
+}
+
+void StaticControl::paintEvent(QPaintEvent* e) {
+    QColor color;
+    bool fill = false;
+    switch (type_) {
+        case SS_BLACKRECT:
+            fill = true;
+            [[fallthrough]];
+        case SS_BLACKFRAME:
+            color = Qt::black;
+            break;
+        case SS_GRAYRECT:
+            fill = true;
+            [[fallthrough]];
+        case SS_GRAYFRAME:
+            color = QColor(128, 128, 128);
+            break;
+        case SS_WHITERECT:
+            fill = true;
+            [[fallthrough]];
+        case SS_WHITEFRAME:
+            color = Qt::white;
+            break;
+        default:
+            ApplyControlColors(this, CTLCOLOR_STATIC);
+            QLabel::paintEvent(e);
+            return;
+    }
+    QPainter p(this);
+    if (fill) {
+        p.fillRect(rect(), color);
+    } else {
+        p.setPen(color);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void EditControl::paintEvent(QPaintEvent* e) {
+    ApplyControlColors(this, CTLCOLOR_EDIT);
+    QLineEdit::paintEvent(e);
+}
+
+namespace {
+
+// Draws a list line with its TAB-separated fields at the list's tab stops.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    explicit TabStopDelegate(ListControl* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        if (!list_->useTabStops || !text.contains(QLatin1Char('\t'))) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style) style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        painter->save();
+        painter->setPen(opt.palette.color((opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                               : QPalette::Text));
+        painter->setFont(opt.font);
+        const int left = opt.rect.left() + 2;
+        int x = 0;
+        const QStringList parts = text.split(QLatin1Char('\t'));
+        QFontMetrics fm(opt.font);
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0) x = list_->NextTabStop(x);
+            painter->drawText(QRect(left + x, opt.rect.top(), opt.rect.width(), opt.rect.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
+            x += fm.horizontalAdvance(parts[i]);
+        }
+        painter->restore();
+    }
+
+private:
+    ListControl* list_;
+};
+
+}  // namespace
+
+ListControl::ListControl(bool sorted, bool useTabStops) : sorted(sorted), useTabStops(useTabStops) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new TabStopDelegate(this));
+}
+
+int ListControl::NextTabStop(int x) const {
+    if (tabStops.size() >= 2) {
+        for (int stop : tabStops)
+            if (stop > x) return stop;
+        return x + 8;
+    }
+    int interval = tabStops.empty() ? 64 : std::max(1, tabStops[0]);
+    return (x / interval + 1) * interval;
+}
+
+void ListControl::paintEvent(QPaintEvent* e) {
+    ApplyControlColors(this, CTLCOLOR_LISTBOX);
+    QListWidget::paintEvent(e);
+}
+
+void ComboControl::paintEvent(QPaintEvent* e) {
+    ApplyControlColors(this, isEditable() ? CTLCOLOR_EDIT : CTLCOLOR_LISTBOX);
+    QComboBox::paintEvent(e);
+}

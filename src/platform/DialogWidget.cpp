@@ -1,0 +1,80 @@
+#include "internal/DialogWidget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "Dialogs.h"
+#include "Window.h"
+#include "internal/Objects.h"
+
+DialogWidget::DialogWidget(QWidget* owner) : QDialog(owner) {}
+
+void DialogWidget::paintEvent(QPaintEvent* e) {
+    HWND h = WindowOfWidget(this);
+    if (!h) return;
+    DeviceContext dc;
+    dc.hwnd = h;
+    RegisterDc(&dc);
+    CTLCOLORINFO info{h, CTLCOLOR_DLG};
+    LRESULT answer =
+        SendMessage(h, WM_CTLCOLOR, reinterpret_cast<WPARAM>(&dc), reinterpret_cast<LPARAM>(&info));
+    UnregisterDc(&dc);
+    if (GdiObject* brush = LiveGdi(reinterpret_cast<HGDIOBJ>(answer), GdiObject::Kind::Brush)) {
+        if (!brush->hollow) {
+            QPainter p(this);
+            p.fillRect(e->rect(), brush->color);
+        }
+    }
+    if (LiveWindow(h)) DeliverPaint(this, e->region());
+}
+
+void DialogWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
+        DeliverMouse(this, e->button() == Qt::LeftButton ? WM_LBUTTONDOWN : WM_RBUTTONDOWN,
+                     e->position().toPoint(), e->buttons(), e->modifiers());
+}
+
+void DialogWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
+        DeliverMouse(this, e->button() == Qt::LeftButton ? WM_LBUTTONUP : WM_RBUTTONUP,
+                     e->position().toPoint(), e->buttons(), e->modifiers());
+}
+
+void DialogWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton || e->button() == Qt::RightButton)
+        DeliverMouse(this, e->button() == Qt::LeftButton ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK,
+                     e->position().toPoint(), e->buttons(), e->modifiers());
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* e) {
+    HWND h = WindowOfWidget(this);
+    if (!h) return;
+    if (e->key() == Qt::Key_Escape) {
+        SendMessage(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // The default push button, else IDOK; nothing when that button is disabled.
+        int id = IDOK;
+        for (HWND child : h->children)
+            if (LiveWindow(child) && child->control == ControlClass::Button &&
+                (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                id = child->id;
+        HWND button = GetDlgItem(h, id);
+        if (button && !IsWindowEnabled(button)) return;
+        SendMessage(h, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(button));
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (HWND h = WindowOfWidget(this)) SendMessage(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+}
+
+void DialogWidget::reject() {
+    // Only EndDialog ends a dialog; Esc has already been sent as IDCANCEL.
+}

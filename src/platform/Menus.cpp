@@ -1,0 +1,116 @@
+// Menus: a JSON menu resource becomes a QMenuBar whose items send WM_COMMAND.
+#include "Menus.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "Window.h"
+#include "internal/Objects.h"
+
+namespace {
+
+constexpr int MaxDepth = 4;
+
+bool AddItems(MenuObject* m, QWidget* into, const QJsonArray& items, int depth) {
+    if (depth > MaxDepth) return false;
+    for (const QJsonValue& v : items) {
+        if (!v.isObject()) return false;
+        const QJsonObject item = v.toObject();
+        if (item.value(QLatin1String("separator")).toBool()) {
+            if (auto* menu = qobject_cast<QMenu*>(into)) menu->addSeparator();
+            continue;
+        }
+        const QString text = item.value(QLatin1String("text")).toString();
+        if (item.contains(QLatin1String("items"))) {
+            QMenu* sub = new QMenu(text, into);
+            if (auto* bar = qobject_cast<QMenuBar*>(into))
+                bar->addMenu(sub);
+            else
+                static_cast<QMenu*>(into)->addMenu(sub);
+            if (!AddItems(m, sub, item.value(QLatin1String("items")).toArray(), depth + 1)) return false;
+            continue;
+        }
+        const int id = item.value(QLatin1String("id")).toInt(-1);
+        if (id < 0 || id > 65535) return false;
+        auto* action = new QAction(text, into);
+        action->setEnabled(!item.value(QLatin1String("grayed")).toBool());
+        into->addAction(action);
+        m->items[static_cast<UINT>(id)] = action;
+        QObject::connect(action, &QAction::triggered, [m, id] {
+            if (LiveMenu(m) && LiveWindow(m->owner))
+                SendMessage(m->owner, WM_COMMAND, static_cast<WPARAM>(id), 0);
+        });
+    }
+    return true;
+}
+
+QAction* ItemOf(HMENU menu, UINT id, UINT flags) {
+    if (!LiveMenu(menu) || (flags & MF_BYPOSITION)) return nullptr;
+    auto it = menu->items.find(id);
+    return it == menu->items.end() ? nullptr : it->second.data();
+}
+
+}  // namespace
+
+// Reads a menu resource; null when it is not a valid menu.
+HMENU MakeMenuFromJson(const QByteArray& json) {
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(json, &error);
+    if (!doc.isObject()) return nullptr;
+    auto* m = new MenuObject;
+    auto* bar = new QMenuBar;
+    m->bar = bar;
+    if (!AddItems(m, bar, doc.object().value(QLatin1String("items")).toArray(), 0)) {
+        delete bar;
+        delete m;
+        return nullptr;
+    }
+    RegisterMenu(m);
+    return m;
+}
+
+void AttachMenu(HMENU menu, QMainWindow* frame, HWND owner) {
+    if (!LiveMenu(menu) || !frame) return;
+    menu->owner = owner;
+    if (auto* bar = qobject_cast<QMenuBar*>(menu->bar.data())) frame->setMenuBar(bar);
+}
+
+HMENU GetMenu(HWND hwnd) {
+    WindowObject* w = LiveWindow(hwnd);
+    return w && LiveMenu(w->menu) ? w->menu : nullptr;
+}
+
+int EnableMenuItem(HMENU menu, UINT id, UINT flags) {
+    QAction* action = ItemOf(menu, id, flags);
+    if (!action) return -1;
+    int previous = action->isEnabled() ? static_cast<int>(MF_ENABLED) : static_cast<int>(MF_GRAYED);
+    action->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
+    return previous;
+}
+
+int GetMenuState(HMENU menu, UINT id, UINT flags) {
+    QAction* action = ItemOf(menu, id, flags);
+    if (!action) return -1;
+    return action->isEnabled() ? static_cast<int>(MF_ENABLED) : static_cast<int>(MF_GRAYED);
+}
+
+int GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags) {
+    QAction* action = ItemOf(menu, id, flags);
+    if (!action) {
+        if (buffer && size > 0) buffer[0] = '\0';
+        return 0;
+    }
+    return CopyText(action->text(), buffer, size);
+}
+
+BOOL DrawMenuBar(HWND hwnd) {
+    WindowObject* w = LiveWindow(hwnd);
+    if (!w || !LiveMenu(w->menu)) return FALSE;
+    if (w->menu->bar) w->menu->bar->update();
+    return TRUE;
+}

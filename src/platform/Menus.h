@@ -1,0 +1,13 @@
+#pragma once
+// Menus: loaded from the program's resources, attached to a window.
+#include "Styles.h"
+#include "Types.h"
+
+HMENU LoadMenu(HINSTANCE instance, ResName name);
+HMENU GetMenu(HWND hwnd);
+// Returns the previous state (MF_ENABLED or MF_GRAYED), -1 for no such item.
+int EnableMenuItem(HMENU menu, UINT id, UINT flags);
+// MF_GRAYED when the item is gray, MF_ENABLED otherwise, -1 for no such item.
+int GetMenuState(HMENU menu, UINT id, UINT flags);
+int GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags);
+BOOL DrawMenuBar(HWND hwnd);

@@ -1,0 +1,8 @@
+#pragma once
+// Message boxes: a real box, also written to standard error as
+// "caption: text".
+#include "Styles.h"
+#include "Types.h"
+
+// Returns the id of the button pressed (IDOK, IDCANCEL, IDYES ...).
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);

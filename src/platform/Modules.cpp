@@ -1,0 +1,91 @@
+// LoadLibrary and friends: module files from the program's directory only.
+#include "Modules.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "Testing.h"
+#include "internal/ModuleArchive.h"
+#include "internal/Objects.h"
+
+namespace {
+
+std::string ProgramFileOverride;
+
+HINSTANCE ErrorHandle(uintptr_t code) { return reinterpret_cast<HINSTANCE>(code); }
+
+QString ProgramFileName() {
+    if (!ProgramFileOverride.empty()) return QString::fromStdString(ProgramFileOverride);
+    return QCoreApplication::applicationFilePath();
+}
+
+QString ProgramDirectory() { return QFileInfo(ProgramFileName()).absolutePath(); }
+
+}  // namespace
+
+void SetProgramFileNameForTesting(const std::string& fileName) { ProgramFileOverride = fileName; }
+
+HINSTANCE GetProgramInstance() {
+    static ModuleObject* program = [] {
+        auto* m = new ModuleObject;
+        m->program = true;
+        ReadResourceFolder(QStringLiteral(":/program"), m);
+        RegisterModule(m);
+        return m;
+    }();
+    return program;
+}
+
+int GetModuleFileName(HINSTANCE module, LPSTR buffer, int size) {
+    ModuleObject* m = LiveModule(module);
+    if (!m) {
+        if (buffer && size > 0) buffer[0] = '\0';
+        return 0;
+    }
+    return CopyText(m->program ? ProgramFileName() : QString::fromStdString(m->path), buffer, size);
+}
+
+HINSTANCE LoadLibrary(LPCSTR fileName) {
+    if (!fileName || !*fileName) return ErrorHandle(ERROR_FILE_NOT_FOUND);
+    const QString name = QString::fromUtf8(fileName);
+    if (name.contains(QLatin1Char('\\'))) return ErrorHandle(ERROR_FILE_NOT_FOUND);
+    const QString programDir = ProgramDirectory();
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    const QString base = name.mid(slash + 1);
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
+        return ErrorHandle(ERROR_FILE_NOT_FOUND);
+    if (slash >= 0) {
+        // A path is accepted only when it names the program's directory itself.
+        const QString dir = QFileInfo(name.left(slash + 1)).canonicalFilePath();
+        if (dir.isEmpty() || dir != QFileInfo(programDir).canonicalFilePath())
+            return ErrorHandle(ERROR_FILE_NOT_FOUND);
+    }
+    const QFileInfo file(programDir + QLatin1Char('/') + base);
+    if (!file.isFile() || !file.isReadable()) return ErrorHandle(ERROR_FILE_NOT_FOUND);
+    const std::string path = file.canonicalFilePath().toStdString();
+    if (ModuleObject* loaded = FindLoadedModule(path)) {
+        ++loaded->references;
+        return loaded;
+    }
+    auto* m = new ModuleObject;
+    m->path = path;
+    if (!ReadModuleArchive(QString::fromStdString(path), m)) {
+        delete m;
+        return ErrorHandle(ERROR_BAD_FORMAT);
+    }
+    RegisterModule(m);
+    return m;
+}
+
+BOOL FreeLibrary(HINSTANCE module) {
+    ModuleObject* m = LiveModule(module);
+    if (!m || m->program) return FALSE;
+    if (--m->references > 0) return TRUE;
+    UnregisterModule(m);
+    for (auto& [name, bitmap] : m->bitmaps) {
+        UnregisterGdiObject(bitmap);
+        delete bitmap;
+    }
+    delete m;
+    return TRUE;
+}

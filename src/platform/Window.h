@@ -1,0 +1,65 @@
+#pragma once
+// Window classes, windows and their messages.
+#include "Messages.h"
+#include "Styles.h"
+#include "Types.h"
+
+ATOM RegisterClass(const WNDCLASS* windowClass);
+BOOL UnregisterClass(LPCSTR className, HINSTANCE instance);
+
+// A registered class makes a window driven by its window procedure (WM_CREATE
+// is sent inside this call; a WM_CREATE answer of -1 destroys it and gives
+// null). The classes "button", "static", "edit", "listbox" and "combobox"
+// make child controls; for them `menuOrId` is the control id. A top-level
+// window's width and height are its outer size: its client area is that less
+// a dialog frame of 4 pixels on each side, a caption of 20 and, when it has
+// a menu, a menu bar of 18.
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
+                  HWND parent, MenuOrId menuOrId, HINSTANCE instance, void* param);
+BOOL DestroyWindow(HWND hwnd);
+BOOL IsWindow(HWND hwnd);
+LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// SendMessage runs the window's procedure (or the control's own handling) at
+// once. PostMessage queues the message; queued messages are delivered in
+// order by the message loop (or a modal dialog's loop).
+LRESULT SendMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// Ends the message loop with this exit code once control returns to it.
+void PostQuitMessage(int exitCode);
+// The message loop: runs until PostQuitMessage and returns its code.
+int RunMessageLoop();
+
+BOOL ShowWindow(HWND hwnd, int command);
+BOOL UpdateWindow(HWND hwnd);
+BOOL IsWindowVisible(HWND hwnd);
+BOOL EnableWindow(HWND hwnd, BOOL enable);  // returns TRUE when it was disabled before
+BOOL IsWindowEnabled(HWND hwnd);
+HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+HWND GetParent(HWND hwnd);
+int GetDlgCtrlID(HWND hwnd);
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+
+BOOL SetWindowText(HWND hwnd, LPCSTR text);
+// Copies at most size - 1 bytes (never splitting a UTF-8 character) and
+// returns the number copied.
+int GetWindowText(HWND hwnd, LPSTR buffer, int size);
+int GetWindowTextLength(HWND hwnd);
+
+BOOL GetClientRect(HWND hwnd, RECT* rect);
+BOOL GetWindowRect(HWND hwnd, RECT* rect);  // screen coordinates, frame included
+BOOL ScreenToClient(HWND hwnd, POINT* point);
+BOOL ClientToScreen(HWND hwnd, POINT* point);
+
+// Invalidation: the area is repainted at the next WM_PAINT; the class
+// background is always painted there first.
+BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
+BOOL ValidateRect(HWND hwnd, const RECT* rect);
+
+// Timers: WM_TIMER with the id in wParam every `elapse` milliseconds until
+// KillTimer or the window's end. Returns the id, 0 when no timer is free.
+UINT SetTimer(HWND hwnd, UINT id, UINT elapse, TimerProc proc);
+BOOL KillTimer(HWND hwnd, UINT id);
+
+HCURSOR LoadCursor(HINSTANCE instance, int cursorId);

@@ -1,0 +1,14 @@
+#pragma once
+// The classic windowing services the game is written against, on Qt 6.
+#include "Dialogs.h"
+#include "Format.h"
+#include "Gdi.h"
+#include "Help.h"
+#include "Menus.h"
+#include "MessageBox.h"
+#include "Messages.h"
+#include "Modules.h"
+#include "Profile.h"
+#include "Styles.h"
+#include "Types.h"
+#include "Window.h"

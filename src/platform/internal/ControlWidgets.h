@@ -1,0 +1,97 @@
+#pragma once
+// The Qt widgets behind the child controls. Each asks its parent for colours
+// (WM_CTLCOLOR) before it paints.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <vector>
+
+#include "platform/Types.h"
+
+class PushControl : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// Automatic radio buttons mark themselves within their group on a click;
+// plain ones only report the click.
+class RadioControl : public QRadioButton {
+public:
+    explicit RadioControl(bool automatic) : automatic_(automatic) { setAutoExclusive(false); }
+
+protected:
+    void nextCheckState() override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool automatic_;
+};
+
+class CheckControl : public QCheckBox {
+public:
+    explicit CheckControl(bool automatic) : automatic_(automatic) {}
+
+protected:
+    void nextCheckState() override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool automatic_;
+};
+
+class GroupControl : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class StaticControl : public QLabel {
+public:
+    explicit StaticControl(DWORD type) : type_(type) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    DWORD type_;
+};
+
+class EditControl : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class ListControl : public QListWidget {
+public:
+    ListControl(bool sorted, bool useTabStops);
+    bool sorted;
+    bool useTabStops;
+    std::vector<int> tabStops;  // pixels; empty = every 64 pixels
+    int silent = 0;             // > 0 while the program itself changes the selection
+    int NextTabStop(int x) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+class ComboControl : public QComboBox {
+public:
+    explicit ComboControl(bool sorted) : sorted(sorted) {}
+    bool sorted;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The QDialog of a dialog window: its events become messages to the dialog
+// procedure; Esc and the close box send IDCANCEL, Enter the default button.
+#include <QDialog>
+
+class DialogWidget : public QDialog {
+public:
+    explicit DialogWidget(QWidget* owner);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+};

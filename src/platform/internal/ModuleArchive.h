@@ -1,0 +1,22 @@
+#pragma once
+// Reading a module file (a zip archive) or the program's own resources into
+// a module's entries.
+#include <QString>
+#include <map>
+#include <string>
+
+#include "platform/internal/Objects.h"
+
+// Fills the module from the archive; false when the file is not a readable
+// zip archive or breaks the size limits.
+bool ReadModuleArchive(const QString& path, ModuleObject* module);
+// Fills the module from a folder of the Qt resource system.
+void ReadResourceFolder(const QString& folder, ModuleObject* module);
+// Files whose names say what they hold: NAME.png, NAME@2x.png, NAME.json,
+// menus/NAME.json, strings.txt. Returns false for a file of no known kind.
+bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QByteArray& bytes);
+
+// strings.txt: one "ID<TAB>TEXT" per line; '#' lines and blank lines are
+// skipped, and so is any line without a number 0..65535 before a TAB. A
+// later line with the same id replaces an earlier one. Plain C++.
+std::map<int, std::string> ParseStringTable(const std::string& text);

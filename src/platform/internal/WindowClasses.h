@@ -1,0 +1,15 @@
+#pragma once
+#include <QColor>
+#include <string>
+
+#include "platform/Types.h"
+
+struct RegisteredClass {
+    WNDCLASS cls{};
+    std::string name;
+    std::string menuName;
+    bool hasBackground = false;
+    QColor background;
+};
+
+const RegisteredClass* FindRegisteredClass(const std::string& name);
