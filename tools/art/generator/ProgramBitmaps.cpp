@@ -230,8 +230,11 @@ void paintAbout(QPainter& p, const IconLibrary& icons) {
     p.drawRoundedRect(band, 5, 5);
 
     // Credits, where the player can read them.
-    QFont small = letteringFont(9.5, false, true);
-    const QRectF credits(14, 182, 224, 76);
+    QFont small = letteringFont(10, false, true);
+    const QRectF credits(16, 186, 222, 68);
+    p.setPen(QPen(QColor(230, 190, 90, 120), 1));
+    p.setBrush(QColor(4, 8, 20, 190));
+    p.drawRoundedRect(credits.adjusted(-6, -4, 4, 4), 5, 5);
     drawHaloText(p, credits,
                  "Version 1.0  \u00b7  by the Vestrel team\n"
                  "Icons made by Lorc, Delapouite, Skoll and\n"
