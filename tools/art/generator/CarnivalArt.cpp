@@ -55,26 +55,20 @@ const Prop kMotives[6] = {
 // Boards of a midway boardwalk; each tile ends on a joint so the squares
 // stay countable.
 void boardwalk(QPainter& p) {
-    const QColor wood(158, 112, 68);
+    const QColor wood(164, 120, 76);
     p.fillRect(QRectF(0, 0, 16, 16), wood);
-    p.fillRect(QRectF(0, 0, 16, 8), wood.lighter(106));
-    p.fillRect(QRectF(0, 8, 16, 8), wood.darker(104));
-    // Grain.
-    p.setPen(QPen(QColor(120, 80, 44, 110), 0.5));
+    p.fillRect(QRectF(0, 8, 16, 8), wood.darker(103));
+    // Faint grain.
+    p.setPen(QPen(QColor(128, 88, 52, 60), 0.5));
     p.drawLine(QPointF(1, 3), QPointF(9, 3.5));
-    p.drawLine(QPointF(6, 5.5), QPointF(15, 5));
+    p.drawLine(QPointF(6, 5.2), QPointF(15, 5));
     p.drawLine(QPointF(2, 11), QPointF(12, 11.5));
-    p.drawLine(QPointF(8, 13.5), QPointF(15, 13.4));
-    // Gaps between boards and at the tile's joint.
-    p.fillRect(QRectF(0, 7.4, 16, 0.8), QColor(70, 44, 24));
-    p.fillRect(QRectF(0, 15.2, 16, 0.8), QColor(70, 44, 24));
-    p.fillRect(QRectF(15.2, 0, 0.8, 16), QColor(92, 60, 34));
-    p.fillRect(QRectF(0, 0, 16, 0.6), wood.lighter(125));
-    // Nails.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 50, 44));
-    for (QPointF at : {QPointF(2, 2), QPointF(2, 5.5), QPointF(13, 10), QPointF(13, 13.5)})
-        p.drawEllipse(at, 0.6, 0.6);
+    p.drawLine(QPointF(8, 13.4), QPointF(15, 13.3));
+    // Gaps between the boards, softer than the joint that closes each square.
+    p.fillRect(QRectF(0, 7.5, 16, 0.6), QColor(112, 76, 44));
+    p.fillRect(QRectF(0, 15.3, 16, 0.7), QColor(96, 64, 36));
+    p.fillRect(QRectF(15.3, 0, 0.7, 16), QColor(104, 70, 40));
+    p.fillRect(QRectF(0, 0, 16, 0.5), wood.lighter(112));
 }
 
 void curtains(QPainter& p, const QRectF& r, const QColor& spot) {
