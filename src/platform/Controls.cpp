@@ -271,6 +271,11 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
         return nullptr;
     }
 
+    // Statics and group boxes let clicks through to their parent, which may
+    // be drawing under them.
+    if (w->control == ControlClass::Static ||
+        (w->control == ControlClass::Button && (style & BS_TYPEMASK) == BS_GROUPBOX))
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     widget->setParent(parent->widget);
     widget->setFont(SystemFont());
     widget->setGeometry(x, y, width, height);

@@ -1,0 +1,5 @@
+// The program's resources live in the Qt resource system under :/program;
+// the platform reads them as the program's own module.
+namespace vestrel_resources {
+int Anchor = 0;
+}

@@ -1,0 +1,37 @@
+#include "Entry.h"
+
+#include "MainWindow.h"
+#include "Paths.h"
+#include "Settings.h"
+#include "platform/Testing.h"
+
+int StartVestrel(HINSTANCE instance, HINSTANCE previous) {
+    if (!previous && !RegisterMainClass(instance)) {
+        MessageBox(nullptr, "Application Init Failure", "VESTREL", MB_ICONHAND);
+        return 1;
+    }
+    char programFile[PATH_WIDTH];
+    int length = GetModuleFileName(instance, programFile, PATH_WIDTH);
+    if (length <= 0 || length >= PATH_WIDTH - 1 || !BuildPaths(programFile)) {
+        MessageBox(nullptr, "The program's directory name is too long.", "VESTREL", MB_ICONHAND);
+        return 1;
+    }
+    ReadSettings(IniPath);
+    ProgramInstance = instance;
+    HWND window = CreateWindow(MAIN_CLASS_NAME, MAIN_WINDOW_CAPTION,
+                               WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                               MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
+    if (!window) return 1;
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+    return 0;
+}
+
+int VestrelMain(HINSTANCE instance, HINSTANCE previous, const char*, int) {
+    int status = StartVestrel(instance, previous);
+    if (status != 0) {
+        TakeQuitRequest();
+        return status;
+    }
+    return RunMessageLoop();
+}

@@ -1,0 +1,49 @@
+#include "Settings.h"
+
+#include <cstdio>
+
+#include "model/Cards.h"
+#include "model/GameState.h"
+#include "modules/ModuleIds.h"
+#include "platform/Profile.h"
+
+namespace {
+
+// A number in [low, high], else the default.
+int16_t RangedSetting(const char* iniPath, const char* key, int fallback, int low, int high) {
+    int value = GetPrivateProfileInt(SETTINGS_SECTION, key, fallback, iniPath);
+    return static_cast<int16_t>(value >= low && value <= high ? value : fallback);
+}
+
+int16_t SwitchSetting(const char* iniPath, const char* key, int fallback) {
+    return GetPrivateProfileInt(SETTINGS_SECTION, key, fallback, iniPath) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void ReadSettings(const char* iniPath) {
+    GetPrivateProfileString(SETTINGS_SECTION, KEY_CARDSET, DEFAULT_CARDSET_FILE, Game.CardSetFile,
+                            CARDSET_WIDTH, iniPath);
+    Game.PieceSetting = RangedSetting(iniPath, KEY_PLCOLOR, PIECE_RED, PIECE_RED, PIECE_YELLOW);
+    Game.CharacterSetting = RangedSetting(iniPath, KEY_PLPIECE, 0, 0, SUSPECT_COUNT - 1);
+    Game.Level = RangedSetting(iniPath, KEY_LEVEL, NOVICE, NOVICE, EXPERT);
+    Game.UseMotives = SwitchSetting(iniPath, KEY_MOTIVE, 0);
+    Game.ColorCoding = SwitchSetting(iniPath, KEY_COLCODE, 1);
+    Game.AutoRecord = SwitchSetting(iniPath, KEY_AUTOREC, 1);
+    GetPrivateProfileString(SETTINGS_SECTION, KEY_PLNAME1, DEFAULT_PLAYER_NAME, Game.PlayerName, NAME_WIDTH,
+                            iniPath);
+    const char* keys[4] = {nullptr, KEY_PCNAME2, KEY_PCNAME3, KEY_PCNAME4};
+    for (int p = 1; p < PLAYER_COUNT; ++p)
+        GetPrivateProfileString(SETTINGS_SECTION, keys[p], DEFAULT_COMPUTER_NAMES[p], Game.ComputerNames[p],
+                                NAME_WIDTH, iniPath);
+}
+
+bool WriteSetting(const char* iniPath, const char* key, const char* value) {
+    return WritePrivateProfileString(SETTINGS_SECTION, key, value, iniPath) != 0;
+}
+
+bool WriteSettingInt(const char* iniPath, const char* key, int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return WriteSetting(iniPath, key, text);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The eleven settings of section "VESTREL" in the settings file: their keys,
+// defaults, buffer widths and ranges in one place. The options dialog writes
+// the same keys with WriteSetting.
+#include <cstdint>
+
+inline constexpr const char* SETTINGS_SECTION = "VESTREL";
+
+inline constexpr const char* KEY_CARDSET = "cardset";
+inline constexpr const char* KEY_PLCOLOR = "plcolor";
+inline constexpr const char* KEY_PLPIECE = "plpiece";
+inline constexpr const char* KEY_LEVEL = "level";
+inline constexpr const char* KEY_MOTIVE = "motive";
+inline constexpr const char* KEY_COLCODE = "colcode";
+inline constexpr const char* KEY_AUTOREC = "autorec";
+inline constexpr const char* KEY_PLNAME1 = "plname1";
+inline constexpr const char* KEY_PCNAME2 = "pcname2";
+inline constexpr const char* KEY_PCNAME3 = "pcname3";
+inline constexpr const char* KEY_PCNAME4 = "pcname4";
+
+inline constexpr const char* DEFAULT_PLAYER_NAME = "Human";
+inline constexpr const char* DEFAULT_COMPUTER_NAMES[4] = {"", "HAL 9000", "Deep Thought", "Brainiac"};
+
+// Reads every setting from the file into Game, in the order of the keys
+// above. Missing keys (or a missing file) give the defaults; strings longer
+// than their buffer are cut. A number out of its range, or text where a
+// number belongs, gives the default: level 0, plcolor 31, plpiece 0; the
+// three switches (motive, colcode, autorec) are 1 for any non-zero number.
+void ReadSettings(const char* iniPath);
+
+// Writes one setting: a string, or a number in "%d" form.
+bool WriteSetting(const char* iniPath, const char* key, const char* value);
+bool WriteSettingInt(const char* iniPath, const char* key, int value);

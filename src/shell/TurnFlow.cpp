@@ -1,0 +1,5 @@
+#include "TurnFlow.h"
+
+void TurnCommand(HWND, WPARAM, LPARAM) {}
+
+void RightDoubleClick(HWND) {}

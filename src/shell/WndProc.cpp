@@ -1,0 +1,42 @@
+// The main window procedure: each message goes to the part of the game that
+// handles it.
+#include "BoardView.h"
+#include "HumanMove.h"
+#include "MainWindow.h"
+#include "TurnFlow.h"
+#include "model/GameState.h"
+
+LRESULT WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_CREATE:
+            return CreateMainWindowContents(hwnd);
+        case WM_DESTROY:
+            DestroyMainWindowContents();
+            return 0;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC hdc = BeginPaint(hwnd, &ps);
+            PaintBoard(hdc, Game.Moving);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_COMMAND:
+            TurnCommand(hwnd, wParam, lParam);
+            return 0;
+        case WM_RBUTTONDBLCLK:
+            RightDoubleClick(hwnd);
+            return 0;
+        case WM_KEYDOWN:
+            if (HumanKeyDown(hwnd, wParam, lParam)) return 0;
+            break;
+        case WM_LBUTTONDOWN:
+            HumanButtonDown(hwnd, lParam);
+            break;
+        case WM_LBUTTONDBLCLK:
+            if (HumanDoubleClick(hwnd, lParam)) return 0;
+            break;
+        default:
+            break;
+    }
+    return DefWindowProc(hwnd, msg, wParam, lParam);
+}
