@@ -371,6 +371,7 @@ void ApplyControlColors(QWidget* control, UINT type) {
             if (!brush->hollow && !qobject_cast<QPushButton*>(control)) {
                 palette.setColor(QPalette::Window, brush->color);
                 palette.setColor(QPalette::Base, brush->color);
+                palette.setColor(control->backgroundRole(), brush->color);
                 fill = true;
             }
         }
