@@ -1,0 +1,39 @@
+// The program's directory and the three files kept in it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/Paths.h"
+
+namespace {
+
+TEST(Paths, BuiltFromTheProgramsDirectory) {
+    struct Case {
+        std::string program, dir;
+    } cases[] = {{"/games/vestrel", "/games/"},
+                 {"/vestrel", "/"},
+                 {"vestrel", "vestrel"},
+                 {"/a b/c.d/vestrel", "/a b/c.d/"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(BuildPaths(c.program.c_str())) << c.program;
+        EXPECT_EQ(std::string(ProgramDir), c.dir);
+        EXPECT_EQ(std::string(IniPath), c.dir + "vestrel.ini");
+        EXPECT_EQ(std::string(HelpPath), c.dir + "vestrel.hlp");
+        EXPECT_EQ(std::string(RecordsPath), c.dir + "vtl_name.dat");
+    }
+}
+
+TEST(Paths, ADirectoryTooLongForThePathsIsRefused) {
+    // The longest directory that still fits "vtl_name.dat" and "vestrel.ini" after it.
+    const std::string fits = "/" + std::string(PATH_WIDTH - 1 - 12 - 2, 'd') + "/";
+    ASSERT_TRUE(BuildPaths((fits + "vestrel").c_str()));
+    EXPECT_EQ(std::string(RecordsPath).size(), static_cast<size_t>(PATH_WIDTH - 1));
+    const std::string tooLong = "/" + std::string(PATH_WIDTH - 1 - 12 - 1, 'd') + "/";
+    EXPECT_FALSE(BuildPaths((tooLong + "vestrel").c_str()));
+    EXPECT_STREQ(ProgramDir, "");
+    EXPECT_STREQ(IniPath, "");
+    EXPECT_FALSE(BuildPaths((std::string(PATH_WIDTH + 10, 'x')).c_str()));
+    EXPECT_FALSE(BuildPaths(nullptr));
+}
+
+}  // namespace
