@@ -35,6 +35,10 @@ struct TemplateCase {
     int markId = 0;  // when set, paintWidth is counted from the right edge of this control
 };
 
+void PrintTo(const TemplateCase& c, std::ostream* os) {
+    *os << (c.module.empty() ? "program" : c.module) << ":" << c.name;
+}
+
 std::vector<TemplateCase> Cases() {
     const auto cards = [](bool motives) {
         return motives ? std::vector<int>{3039, 3040, 3041, 3042} : std::vector<int>{3039, 3040, 3042};

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs the game under Xvfb with --screenshot and checks the picture it saved.
+set -euo pipefail
+vestrel=$1 check=$2 out=$3
+rm -f "$out"
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY timeout 60 xvfb-run -a "$vestrel" --screenshot "$out"
+"$check" "$out"
