@@ -4,11 +4,13 @@
 
 #include "platform/Windows.h"
 
-// Draws the whole board (tiles, rooms, doors, pieces, the move marker).
-// To be completed with the board view: for now it draws nothing, and the
-// class background shows.
+// Draws the whole board, layer by layer: corridor tiles, room pictures, door
+// arrows, pieces and, while the human's move is open, the move marker.
 void PaintBoard(HDC hdc, int16_t moving);
 
 // The square's 16 x 16 rectangle is repainted (background first) at the next WM_PAINT.
 void InvalidateSquare(HWND hwnd, int16_t col, int16_t row);
 void InvalidatePiece(HWND hwnd, int16_t player);
+
+// A card-set picture (card numbers 1..27, pieces, rooms) at its own size.
+void DrawCardPicture(HDC hdc, int bitmapId, int x, int y);

@@ -1,11 +1,8 @@
 #pragma once
-// The human's dice move: keys and mouse clicks on the main window.
-#include "platform/Windows.h"
+// The human's piece under the keyboard and the mouse during a dice move.
+#include "platform/Types.h"
 
-// WM_KEYDOWN; true when the move handled it. To be completed with the human's
-// movement: for now nothing is handled.
-bool HumanKeyDown(HWND hwnd, WPARAM virtualKey, LPARAM lParam);
-// WM_LBUTTONDOWN (always passed on to DefWindowProc afterwards).
-void HumanButtonDown(HWND hwnd, LPARAM lParam);
-// WM_LBUTTONDBLCLK; true when the move handled it.
-bool HumanDoubleClick(HWND hwnd, LPARAM lParam);
+// WM_KEYDOWN, WM_LBUTTONDOWN and WM_LBUTTONDBLCLK of the main window. Returns
+// false when the message is not the move's (the caller passes it on to
+// DefWindowProc).
+bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

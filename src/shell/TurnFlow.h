@@ -1,11 +1,26 @@
 #pragma once
-// The turn sequencer: menu commands, the buttons under the board and the
-// commands the main window posts to itself.
-#include "platform/Windows.h"
+// The turn sequencer: the menu commands, the five buttons and the commands the
+// main window posts to itself to begin the human's turn, play a computer's
+// turn and end the human's move.
+#include <cstdint>
 
-// WM_COMMAND of the main window. To be completed with the turn flow: for now
-// no command does anything.
-void TurnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam);
+#include "platform/Types.h"
 
-// A right double-click: the shortcut for "Done!". To be completed with the turn flow.
+// The buttons under the board send their ids (ButtonIds of MainWindow.h).
+inline constexpr int CMD_ROLL_DICE = 3034;
+inline constexpr int CMD_SUSPECT = 3035;
+inline constexpr int CMD_ACCUSE = 3036;
+inline constexpr int CMD_NOTES = 3037;
+inline constexpr int CMD_DONE = 3038;
+
+// WM_COMMAND of the main window. Any other id does nothing.
+void TurnCommand(HWND hwnd, int id);
+
+// A right double-click on the main window: "Done!" while that button is enabled.
 void RightDoubleClick(HWND hwnd);
+
+// A piece standing in a room goes onto the room's exit door; one in a corridor stays.
+void SendPieceToExit(HWND hwnd, int16_t player);
+
+// The common end of a game: turn buttons off, Options back on.
+void FinishGame(HWND hwnd);

@@ -21,19 +21,15 @@ LRESULT WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_COMMAND:
-            TurnCommand(hwnd, wParam, lParam);
+            TurnCommand(hwnd, LOWORD(wParam));
             return 0;
         case WM_RBUTTONDBLCLK:
             RightDoubleClick(hwnd);
             return 0;
         case WM_KEYDOWN:
-            if (HumanKeyDown(hwnd, wParam, lParam)) return 0;
-            break;
         case WM_LBUTTONDOWN:
-            HumanButtonDown(hwnd, lParam);
-            break;
         case WM_LBUTTONDBLCLK:
-            if (HumanDoubleClick(hwnd, lParam)) return 0;
+            if (HumanMoveMessage(hwnd, msg, wParam, lParam)) return 0;
             break;
         default:
             break;

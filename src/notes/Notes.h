@@ -1,0 +1,5 @@
+#pragma once
+// The human's detective notes.
+#include "platform/Types.h"
+
+void ShowNotesDialog(HWND owner);

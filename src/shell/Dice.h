@@ -1,0 +1,15 @@
+#pragma once
+// The dice: a small modal dialog in which two dice turn for about a second.
+#include <cstdint>
+
+#include "platform/Types.h"
+
+inline constexpr int DICE_TEMPLATE = 2004;
+inline constexpr UINT DICE_TIMER = 1;
+inline constexpr int DICE_TURNS = 10;
+
+INT_PTR THROWDICEPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Runs the dice dialog over `owner` and returns the total shown when OK was
+// pressed: 2..12, or 0 when OK came before the dice turned.
+int16_t ThrowDice(HWND owner);
