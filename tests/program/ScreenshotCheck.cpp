@@ -1,6 +1,6 @@
 // Checks the screenshot of the main window right after start: the client
 // area's size, the grey margin left of the board, the status frame with its
-// text, and the five buttons standing out from the background.
+// text, the five buttons standing out from the background, and the board.
 #include <QColor>
 #include <QImage>
 #include <cstdio>
@@ -43,5 +43,13 @@ int main(int argc, char** argv) {
         const QColor face = image.pixelColor(176 + 94 * i + 6, 392 + 4);
         Check(face.lightness() > grey.lightness() + 40, "a button's face");
     }
+    // The board is drawn: the human's red piece on its start square (9, 0), the
+    // corridor tiles and the room pictures cover the grey background.
+    const QColor piece = image.pixelColor(8 + 16 * 9 + 8, 8);
+    Check(piece.red() > piece.green() + 60 && piece.red() > piece.blue() + 60, "the human's red piece at (9, 0)");
+    int grey_on_board = 0;
+    for (int y = 0; y < 384; y += 4)
+        for (int x = 8; x < 632; x += 4) grey_on_board += image.pixelColor(x, y) == grey;
+    Check(grey_on_board < 50, "the board covers the background");
     return Failures ? 1 : 0;
 }

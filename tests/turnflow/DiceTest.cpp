@@ -1,0 +1,75 @@
+// The dice dialog: ten turns of the faces, OK only.
+#include <algorithm>
+
+#include "GameWindowFixture.h"
+
+namespace {
+
+void Tick(HWND dialog, int n) {
+    for (int i = 0; i < n; ++i) SendMessage(dialog, WM_TIMER, DICE_TIMER, 0);
+}
+
+bool IsOpen(HWND dialog) {
+    const auto open = OpenModalWindows();
+    return std::find(open.begin(), open.end(), dialog) != open.end();
+}
+
+TEST_F(GameWindow, OkBeforeTheFirstTickGivesZero) {
+    ticks = 0;
+    EXPECT_EQ(ThrowDice(MainWindow), 0);
+}
+
+TEST_F(GameWindow, TenTicksTurnTheFacesThenTheyStayAndOkGivesTheirSum) {
+    int16_t shown[2] = {};
+    onDice = [&](HWND dialog) {
+        const QImage before = GrabWindowImage(dialog);
+        Tick(dialog, 10);
+        shown[0] = Game.Dice[0];
+        shown[1] = Game.Dice[1];
+        Tick(dialog, 5);
+        EXPECT_EQ(Game.DiceTicks, 10);
+        EXPECT_EQ(Game.Dice[0], shown[0]);
+        EXPECT_EQ(Game.Dice[1], shown[1]);
+        const QImage after = GrabWindowImage(dialog);
+        EXPECT_NE(before.copy(18, 14, 32, 32), after.copy(18, 14, 32, 32));  // the first die is drawn
+        EXPECT_NE(before.copy(62, 14, 32, 32), after.copy(62, 14, 32, 32));  // and the second
+        PressDialogButton(dialog, IDOK);
+    };
+    const int16_t total = ThrowDice(MainWindow);
+    for (int16_t face : shown) {
+        EXPECT_GE(face, 1);
+        EXPECT_LE(face, 6);
+    }
+    EXPECT_EQ(total, shown[0] + shown[1]);
+}
+
+TEST_F(GameWindow, EscapeDoesNotCloseTheDice) {
+    bool stillOpen = false;
+    onDice = [&](HWND dialog) {
+        Tick(dialog, 10);
+        SendDialogCommand(dialog, IDCANCEL);
+        PumpMessages();
+        stillOpen = IsOpen(dialog);
+        PressDialogButton(dialog, IDOK);
+    };
+    ThrowDice(MainWindow);
+    EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(GameWindow, WithoutATimerTheDiceAreThrownAtOnce) {
+    SetTimersAvailable(false);
+    int16_t atOpen[2] = {};
+    onDice = [&](HWND dialog) {
+        atOpen[0] = Game.Dice[0];
+        atOpen[1] = Game.Dice[1];
+        PressDialogButton(dialog, IDOK);
+    };
+    const int16_t total = ThrowDice(MainWindow);
+    SetTimersAvailable(true);
+    EXPECT_GE(atOpen[0], 1);
+    EXPECT_GE(atOpen[1], 1);
+    EXPECT_EQ(Game.DiceTicks, 0);
+    EXPECT_EQ(total, atOpen[0] + atOpen[1]);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+// The real game, offscreen, from a program directory of the test's own with
+// the fixture card set (plain colours) and the real screens modules. Message
+// boxes are answered with OK and recorded; the dice dialog is driven by the
+// test: its ticks are sent by hand and the faces can be fixed before OK.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ZipFixture.h"
+#include "model/GameRandom.h"
+#include "model/GameState.h"
+#include "platform/DialogObserver.h"
+#include "platform/Testing.h"
+#include "shell/Dice.h"
+#include "shell/Entry.h"
+#include "shell/MainWindow.h"
+#include "shell/TurnFlow.h"
+
+class GameWindow : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::vector<std::string> boxes;  // "caption|text" of every message box
+    // Faces the dice show when OK is pressed; {0, 0} presses OK before any tick.
+    int16_t nextDice[2] = {3, 4};
+    int ticks = 10;
+    // When set, the test drives the dice dialog itself.
+    std::function<void(HWND)> onDice;
+    int token = 0;
+
+    void SetUp() override {
+        ResetGameState();
+        SetFixedSeed(2024);
+        SetProgramFileNameForTesting((dir.path() + "/vestrel").toStdString());
+        ASSERT_TRUE(WriteCardSetFixture(dir.path() + "/starship.vtl"));
+        for (const char* name : {"vtl_std.dll", "vtl_mot.dll"})
+            ASSERT_TRUE(QFile::copy(QString(VESTREL_RUN_DIR) + "/" + name, dir.path() + "/" + name));
+        token = AddDialogObserver([this](const OpenedWindow& w) { Answer(w); });
+        ASSERT_EQ(StartVestrel(GetProgramInstance(), nullptr), 0);
+        PumpMessages();
+    }
+    void TearDown() override {
+        RemoveDialogObserver(token);
+        if (MainWindow) DestroyWindow(MainWindow);
+        UnregisterClass(MAIN_CLASS_NAME, nullptr);
+        PumpMessages();
+        TakeQuitRequest();
+        SetProgramFileNameForTesting("");
+        SetFixedSeed(std::nullopt);
+    }
+
+    void Answer(const OpenedWindow& w) {
+        if (w.kind == OpenedKind::MessageBox) {
+            boxes.push_back(w.caption + "|" + w.text);
+            PressDialogButton(w.hwnd, IDOK);
+        } else if (w.kind == OpenedKind::Dialog && w.resourceName == std::to_string(DICE_TEMPLATE)) {
+            if (onDice) return onDice(w.hwnd);
+            for (int i = 0; i < ticks; ++i) SendMessage(w.hwnd, WM_TIMER, DICE_TIMER, 0);
+            if (ticks > 0) {
+                Game.Dice[0] = nextDice[0];
+                Game.Dice[1] = nextDice[1];
+            }
+            PressDialogButton(w.hwnd, IDOK);
+        } else {
+            SendDialogCommand(w.hwnd, IDCANCEL);  // any other dialog: as a player who cancels
+        }
+    }
+
+    void Command(int id) {
+        SendMessage(MainWindow, WM_COMMAND, static_cast<WPARAM>(id), 0);
+        PumpMessages();
+    }
+    void Key(WPARAM vk) {
+        SendMessage(MainWindow, WM_KEYDOWN, vk, 0);
+        PumpMessages();
+    }
+    void DoubleClickAt(int x, int y) {
+        SendMessage(MainWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessage(MainWindow, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(x, y));
+        PumpMessages();
+    }
+    void DoubleClickSquare(Square s) { DoubleClickAt(8 + 16 * s.col + 8, 16 * s.row + 8); }
+
+    // Puts a piece on a square, moving its OCCUPIED flag with it.
+    void Place(int16_t player, Square s) {
+        PlayerRecord& p = Game.Players[player];
+        Game.Board.cell[p.col][p.row] &= ~OCCUPIED;
+        p.col = s.col;
+        p.row = s.row;
+        if (!IsRoom(s.col, s.row)) Game.Board.cell[s.col][s.row] |= OCCUPIED;
+    }
+
+    Square Where(int16_t player) const { return {Game.Players[player].col, Game.Players[player].row}; }
+    bool Enabled(HWND button) const { return IsWindowEnabled(button) != 0; }
+    bool MenuOn(UINT id) const { return GetMenuState(MainMenu, id, MF_BYCOMMAND) == MF_ENABLED; }
+    std::string Status() const {
+        char text[64];
+        GetWindowText(StatusLine, text, sizeof text);
+        return text;
+    }
+    QImage Board() {
+        InvalidateRect(MainWindow, nullptr, TRUE);
+        UpdateWindow(MainWindow);
+        return GrabWindowImage(MainWindow).convertToFormat(QImage::Format_RGB32);
+    }
+};
