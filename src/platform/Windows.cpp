@@ -304,8 +304,13 @@ HWND GetFocus() {
 
 HWND SetFocus(HWND hwnd) {
     HWND previous = GetFocus();
-    if (WindowObject* w = LiveWindow(hwnd))
-        if (w->widget) w->widget->setFocus(Qt::OtherFocusReason);
+    WindowObject* w = LiveWindow(hwnd);
+    if (!w || !w->widget) return previous;
+    // Focus on a window of an inactive top-level window activates that window
+    // too, so the keys reach it (after a modal dialog has closed, say).
+    QWidget* topLevel = w->widget->window();
+    if (topLevel->isVisible() && !topLevel->isActiveWindow()) topLevel->activateWindow();
+    w->widget->setFocus(Qt::OtherFocusReason);
     return previous;
 }
 

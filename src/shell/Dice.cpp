@@ -70,6 +70,7 @@ INT_PTR THROWDICEPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 }
 
 int16_t ThrowDice(HWND owner) {
+    Game.DiceTotal = 0;  // a dialog that cannot open throws nothing
     DialogBox(GetProgramInstance(), DICE_TEMPLATE, owner, THROWDICEPROC);
     return Game.DiceTotal;
 }
