@@ -28,6 +28,24 @@ void DialogWidget::paintEvent(QPaintEvent* e) {
         }
     }
     if (LiveWindow(h)) DeliverPaint(this, e->region());
+    if (LiveWindow(h)) PaintDialogFrame(h);
+}
+
+// A dialog without a caption has no frame from the system: a dialog-frame
+// style gets a raised edge of its own, drawn over the outermost pixels.
+void DialogWidget::PaintDialogFrame(HWND h) {
+    if (!(windowFlags() & Qt::FramelessWindowHint)) return;
+    if (!(h->style & (WS_DLGFRAME | DS_MODALFRAME | WS_BORDER))) return;
+    QPainter p(this);
+    const int right = width() - 1, bottom = height() - 1;
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(0, 0, right, bottom);  // a 1-pixel pen covers 0..right, 0..bottom
+    p.setPen(Qt::white);
+    p.drawLine(1, 1, right - 1, 1);
+    p.drawLine(1, 1, 1, bottom - 1);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(2, bottom - 1, right - 1, bottom - 1);
+    p.drawLine(right - 1, 2, right - 1, bottom - 1);
 }
 
 void DialogWidget::mousePressEvent(QMouseEvent* e) {

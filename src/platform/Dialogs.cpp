@@ -33,7 +33,8 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, co
     widget->setFont(SystemFont());
     widget->setWindowTitle(QString::fromStdString(t.caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if (t.style & WS_CAPTION)
+    // WS_CAPTION is WS_BORDER | WS_DLGFRAME: a frame alone is no caption.
+    if ((t.style & WS_CAPTION) == WS_CAPTION)
         flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     else
         flags |= Qt::FramelessWindowHint;

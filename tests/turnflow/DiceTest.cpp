@@ -43,6 +43,20 @@ TEST_F(GameWindow, TenTicksTurnTheFacesThenTheyStayAndOkGivesTheirSum) {
     EXPECT_EQ(total, shown[0] + shown[1]);
 }
 
+TEST_F(GameWindow, TheCaptionlessDiceDialogHasARaisedFrame) {
+    QImage image;
+    onDice = [&](HWND dialog) {
+        image = GrabWindowImage(dialog).convertToFormat(QImage::Format_RGB32);
+        PressDialogButton(dialog, IDOK);
+    };
+    ThrowDice(MainWindow);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(64, 64, 64));
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(64, 64, 64));
+    EXPECT_EQ(image.pixelColor(5, 1), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(5, image.height() - 2), QColor(128, 128, 128));
+}
+
 TEST_F(GameWindow, EscapeDoesNotCloseTheDice) {
     bool stillOpen = false;
     onDice = [&](HWND dialog) {

@@ -3,6 +3,8 @@
 // procedure; Esc and the close box send IDCANCEL, Enter the default button.
 #include <QDialog>
 
+#include "platform/Types.h"
+
 class DialogWidget : public QDialog {
 public:
     explicit DialogWidget(QWidget* owner);
@@ -15,4 +17,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
+
+private:
+    void PaintDialogFrame(HWND h);
 };
