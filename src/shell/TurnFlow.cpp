@@ -189,6 +189,7 @@ void Options(HWND hwnd) {
     if (Game.UseMotives != motives) {
         NewGameBoard();
         NewDeal();
+        InvalidateRect(hwnd, nullptr, TRUE);  // the pieces are back on their start squares
     }
     ShowHumanOnStatusLine();
 }
