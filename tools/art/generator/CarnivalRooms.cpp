@@ -329,19 +329,9 @@ void ticketOffice(QPainter& p, const IconLibrary& icons) {
 }  // namespace
 
 void paintCarnivalRoom(QPainter& p, const IconLibrary& icons, int room, const QString& name) {
-    struct Plan {
-        void (*paint)(QPainter&, const IconLibrary&);
-        qreal plateTop;
-    };
-    static const Plan plans[9] = {
+    static const RoomPlan plans[9] = {
         {bigTop, 134},    {hallOfMirrors, 134}, {menagerie, 78},    {fortuneBooth, 114}, {carousel, 136},
         {ghostTrain, 68}, {costumeWagon, 78},   {ferrisWheel, 138}, {ticketOffice, 136},
     };
-    p.fillRect(kRoomRect, kLook.wall);
-    p.save();
-    p.setClipRect(kFloorRect);
-    plans[room].paint(p, icons);
-    p.restore();
-    drawRoomWalls(p, room, kLook);
-    drawNamePlate(p, plans[room].plateTop, name, kLook);
+    paintRoomPicture(p, icons, room, name, plans[room], kLook);
 }

@@ -278,3 +278,14 @@ void drawPipe(QPainter& painter, QPointF from, QPointF to, qreal width, const QC
     painter.drawLine(line);
     painter.restore();
 }
+
+void paintRoomPicture(QPainter& painter, const IconLibrary& icons, int room, const QString& name,
+                      const RoomPlan& plan, const RoomLook& look) {
+    painter.fillRect(kRoomRect, look.wall);
+    painter.save();
+    painter.setClipRect(kFloorRect);
+    plan.paint(painter, icons);
+    painter.restore();
+    drawRoomWalls(painter, room, look);
+    drawNamePlate(painter, plan.plateTop, name, look);
+}

@@ -22,6 +22,19 @@ struct RoomLook {
     bool serif = false;
 };
 
+class IconLibrary;
+
+// One room of a card set: what is drawn on its floor and where its name plate stands.
+struct RoomPlan {
+    void (*paint)(QPainter&, const IconLibrary&);
+    qreal plateTop;
+};
+
+// A whole room picture: wall colour, the plan's floor clipped inside the
+// walls, the walls with their doorways, the name plate.
+void paintRoomPicture(QPainter& painter, const IconLibrary& icons, int room, const QString& name,
+                      const RoomPlan& plan, const RoomLook& look);
+
 // The room's walls with a gap at each of its doors.
 void drawRoomWalls(QPainter& painter, int room, const RoomLook& look);
 

@@ -301,19 +301,9 @@ void engineRoom(QPainter& p, const IconLibrary&) {
 }  // namespace
 
 void paintStarshipRoom(QPainter& p, const IconLibrary& icons, int room, const QString& name) {
-    struct Plan {
-        void (*paint)(QPainter&, const IconLibrary&);
-        qreal plateTop;
-    };
-    static const Plan plans[9] = {
+    static const RoomPlan plans[9] = {
         {bridge, 122},       {observatory, 134}, {messHall, 122},   {medicalBay, 134}, {hydroponics, 76},
         {crewQuarters, 118}, {cargoHold, 80},    {shuttleBay, 124}, {engineRoom, 138},
     };
-    p.fillRect(kRoomRect, kLook.wall);
-    p.save();
-    p.setClipRect(kFloorRect);
-    plans[room].paint(p, icons);
-    p.restore();
-    drawRoomWalls(p, room, kLook);
-    drawNamePlate(p, plans[room].plateTop, name, kLook);
+    paintRoomPicture(p, icons, room, name, plans[room], kLook);
 }
