@@ -135,10 +135,7 @@ void Accuse(HWND hwnd) {
 
 void Done(HWND hwnd) {
     // A dice move still open ends where the piece stands before the turn passes.
-    if (Game.Moving) {
-        Game.Moving = 0;
-        EndHumanMove(hwnd);
-    }
+    if (Game.Moving) EndHumanMove(hwnd);
     ++Game.CurrentPlayer;
     if (Game.CurrentPlayer <= 3) {
         PostMessage(hwnd, WM_COMMAND, CMD_PLAY_COMPUTER_TURN, 0);
