@@ -31,6 +31,9 @@ protected:
     int ticks = 10;
     // When set, the test drives the dice dialog itself.
     std::function<void(HWND)> onDice;
+    // When set, every opened dialog or box is offered to it first; returning
+    // true means the test answered it.
+    std::function<bool(const OpenedWindow&)> onDialog;
     int token = 0;
 
     void SetUp() override {
@@ -55,6 +58,7 @@ protected:
     }
 
     void Answer(const OpenedWindow& w) {
+        if (onDialog && onDialog(w)) return;
         if (w.kind == OpenedKind::MessageBox) {
             boxes.push_back(w.caption + "|" + w.text);
             PressDialogButton(w.hwnd, IDOK);
@@ -71,8 +75,23 @@ protected:
         }
     }
 
-    void Command(int id) {
-        SendMessage(MainWindow, WM_COMMAND, static_cast<WPARAM>(id), 0);
+    // Presses a button under the board or chooses a menu item, as a player
+    // would: a disabled one does nothing. Returns whether it was pressed.
+    bool Command(int id) {
+        if (id >= ButtonIds[0] && id <= ButtonIds[BUTTON_COUNT - 1]) {
+            HWND button = GetDlgItem(MainWindow, id);
+            if (!button || !IsWindowEnabled(button)) return false;
+            SendMessage(button, BM_CLICK, 0, 0);
+        } else {
+            if (GetMenuState(MainMenu, static_cast<UINT>(id), MF_BYCOMMAND) != MF_ENABLED) return false;
+            SendMessage(MainWindow, WM_COMMAND, static_cast<WPARAM>(id), 0);
+        }
+        PumpMessages();
+        return true;
+    }
+    // The command as the program posts it to itself (1010, 1011, 1012).
+    void Post(int id) {
+        PostMessage(MainWindow, WM_COMMAND, static_cast<WPARAM>(id), 0);
         PumpMessages();
     }
     void Key(WPARAM vk) {
