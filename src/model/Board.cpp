@@ -13,9 +13,28 @@ int16_t RoomAt(int16_t col, int16_t row) {
     return -1;
 }
 
-int16_t IsRoom(int16_t col, int16_t row) { return (Game.Board.cell[col][row] & ROOM) ? 1 : 0; }
-int16_t IsOccupied(int16_t col, int16_t row) { return (Game.Board.cell[col][row] & OCCUPIED) ? 1 : 0; }
-int16_t IsDoor(int16_t col, int16_t row) { return (Game.Board.cell[col][row] & DOOR) ? 1 : 0; }
+namespace {
+
+int16_t HasFlag(int16_t col, int16_t row, int16_t flag) {
+    return IsOnBoard(col, row) && (Game.Board.cell[col][row] & flag) ? 1 : 0;
+}
+
+}  // namespace
+
+int16_t IsRoom(int16_t col, int16_t row) { return HasFlag(col, row, ROOM); }
+int16_t IsOccupied(int16_t col, int16_t row) { return HasFlag(col, row, OCCUPIED); }
+int16_t IsDoor(int16_t col, int16_t row) { return HasFlag(col, row, DOOR); }
+
+void SetOccupied(int16_t col, int16_t row, bool on) {
+    if (!IsOnBoard(col, row)) return;
+    int16_t& cell = Game.Board.cell[col][row];
+    cell = static_cast<int16_t>(on ? (cell | OCCUPIED) : (cell & ~OCCUPIED));
+}
+
+void SetPieceOccupied(int16_t player, bool on) {
+    if (player < 0 || player >= PLAYER_COUNT) return;
+    SetOccupied(Game.Players[player].col, Game.Players[player].row, on);
+}
 
 void NewGameBoard() {
     for (PlayerRecord& player : Game.Players) {

@@ -68,10 +68,15 @@ constexpr bool IsOnBoard(int col, int row) {
 // Room 0..8 whose rectangle holds the square, else -1. Any square, on the board or not.
 int16_t RoomAt(int16_t col, int16_t row);
 
-// Square predicates; the square must be on the board.
+// Square predicates: 1 when the flag is set, 0 when not or off the board.
 int16_t IsRoom(int16_t col, int16_t row);
 int16_t IsOccupied(int16_t col, int16_t row);
 int16_t IsDoor(int16_t col, int16_t row);
+
+// Sets or clears OCCUPIED on a square; off the board nothing happens.
+void SetOccupied(int16_t col, int16_t row, bool on);
+// The same for the square where player p's piece stands.
+void SetPieceOccupied(int16_t player, bool on);
 
 // Pieces to their start squares, every player in the game and in no room,
 // and the board flags rebuilt.

@@ -6,8 +6,10 @@
 #include "Knowledge.h"
 
 inline constexpr int NAME_WIDTH = 16;       // names, with the terminating NUL
-inline constexpr int CARDSET_FIELD = 16;    // card-set file field
-inline constexpr int CARDSET_WIDTH = 13;    // what is read into it (8.3 name + NUL)
+// A card-set file name of any length the program's directory can hold (255
+// bytes) with its NUL; a longer name is refused, never cut.
+inline constexpr int CARDSET_WIDTH = 256;
+inline constexpr int CARDSET_FIELD = CARDSET_WIDTH;  // card-set file field
 inline constexpr int CARD_NAME_WIDTH = 32;  // card names from the card set
 
 enum Level : int16_t { NOVICE = 0, INTERMEDIATE = 1, EXPERT = 2 };

@@ -1,10 +1,10 @@
 #include "HumanMove.h"
 
 #include "BoardView.h"
-#include "HumanMoveRules.h"
 #include "MainWindow.h"
 #include "TurnFlow.h"
 #include "model/GameState.h"
+#include "model/HumanMoveRules.h"
 #include "platform/Windows.h"
 
 namespace {
@@ -12,7 +12,18 @@ namespace {
 void EndTest(HWND hwnd) {
     if (!HumanMoveFinished()) return;
     Game.Moving = 0;
-    PostMessage(hwnd, WM_COMMAND, CMD_END_HUMAN_MOVE, 0);
+    PostHumanMoveEnd(hwnd);
+}
+
+// The arrow keys; every other key makes no step.
+bool DirectionOfKey(WPARAM key, StepDirection& direction) {
+    switch (key) {
+        case VK_LEFT: direction = StepDirection::Left; return true;
+        case VK_UP: direction = StepDirection::Up; return true;
+        case VK_RIGHT: direction = StepDirection::Right; return true;
+        case VK_DOWN: direction = StepDirection::Down; return true;
+        default: return false;
+    }
 }
 
 Square PointSquare(LPARAM lParam) { return SquareOfPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
@@ -24,13 +35,16 @@ bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
             Game.ClickSquare = PointSquare(lParam);
             return false;  // the press itself goes on to the default handling
-        case WM_KEYDOWN:
+        case WM_KEYDOWN: {
             if (!HumanMoveAcceptsInput()) return false;
             InvalidatePiece(hwnd, 0);
-            HumanArrowKey(static_cast<int>(wParam));
+            // Any key of an open move runs the end test; only arrows step.
+            StepDirection direction;
+            if (DirectionOfKey(wParam, direction)) HumanArrowKey(direction);
             InvalidatePiece(hwnd, 0);
             EndTest(hwnd);
             return true;
+        }
         case WM_LBUTTONDBLCLK: {
             if (!HumanMoveAcceptsInput()) return false;
             const Square target = PointSquare(lParam);

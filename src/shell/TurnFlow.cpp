@@ -24,9 +24,22 @@ void Enable(HWND control, bool on) { EnableWindow(control, on ? TRUE : FALSE); }
 
 void EnableMenu(UINT id, bool on) { EnableMenuItem(MainMenu, id, on ? MF_ENABLED : MF_GRAYED); }
 
-void SetOccupied(int16_t p, bool on) {
-    int16_t& cell = Game.Board.cell[Player(p).col][Player(p).row];
-    cell = static_cast<int16_t>(on ? (cell | OCCUPIED) : (cell & ~OCCUPIED));
+// The turn command the main window has posted to itself and not yet run
+// (1010 or 1011, at most one at a time), and whether the end of the human's
+// move (1012) is on its way. A posted command that is no longer awaited (the
+// game ended or a new one was dealt in between) is dropped when it arrives.
+int PendingTurnCommand = 0;
+bool MoveEndPending = false;
+
+void PostTurnCommand(HWND hwnd, int id) {
+    PendingTurnCommand = id;
+    PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
+
+bool TakePendingTurnCommand(int id) {
+    if (PendingTurnCommand != id) return false;
+    PendingTurnCommand = 0;
+    return true;
 }
 
 void PutPiece(int16_t p, Square square) {
@@ -40,15 +53,22 @@ void ShowComputerStatus(int16_t c) {
     SetWindowText(StatusLine, text);
 }
 
+void EndHumanMove(HWND hwnd);
+
+// An open dice move of the human ends where the piece stands: the marker goes,
+// "&Undo Move" grays, the square is OCCUPIED again.
+void CloseOpenMove(HWND hwnd) {
+    if (Game.Moving || MoveEndPending) EndHumanMove(hwnd);
+}
+
 void NewGame(HWND hwnd) {
+    CloseOpenMove(hwnd);
+    PendingTurnCommand = 0;
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) InvalidatePiece(hwnd, p);
     NewGameBoard();
     NewDeal();
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) InvalidatePiece(hwnd, p);
     Game.CurrentPlayer = 0;
-    // An open dice move belongs to the old game.
-    Game.Moving = 0;
-    EnableMenu(CMD_UNDO_MOVE, false);
     EnableMenu(CMD_OPTIONS, true);
     EnableMenu(CMD_START_GAME, true);
     DrawMenuBar(hwnd);
@@ -64,7 +84,7 @@ void StartGame(HWND hwnd) {
     ShowHandDialog(hwnd);
     Enable(NotesButton, true);
     EnableMenu(CMD_SEE_HAND, true);
-    PostMessage(hwnd, WM_COMMAND, CMD_BEGIN_HUMAN_TURN, 0);
+    PostTurnCommand(hwnd, CMD_BEGIN_HUMAN_TURN);
 }
 
 void BeginHumanTurn() {
@@ -80,7 +100,7 @@ void BeginHumanTurn() {
 
 void RollDice(HWND hwnd) {
     Game.UndoSquare = {Player(0).col, Player(0).row};
-    SetOccupied(0, false);
+    SetPieceOccupied(0, false);
     SendPieceToExit(hwnd, 0);
     Game.MoveAllowance = ThrowDice(hwnd);
     Enable(RollDiceButton, false);
@@ -94,22 +114,25 @@ void RollDice(HWND hwnd) {
     // OK before the dice turned gives no steps: the move is over at once.
     if (Game.MoveAllowance <= 0) {
         Game.Moving = 0;
-        PostMessage(hwnd, WM_COMMAND, CMD_END_HUMAN_MOVE, 0);
+        PostHumanMoveEnd(hwnd);
     }
 }
 
 void EndHumanMove(HWND hwnd) {
+    MoveEndPending = false;
     PlayerRecord& human = Player(0);
+    InvalidatePiece(hwnd, 0);
+    // Refreshed in a corridor too: a human who walked out of its room and is
+    // summoned back into it later may suggest there.
+    UpdatePlayerRoom(0);
     if (IsRoom(human.col, human.row)) {
-        InvalidatePiece(hwnd, 0);
-        UpdatePlayerRoom(0);
         PutPiece(0, HumanRoomPlace(human.room));
         if (human.room != human.lastRoom) Enable(SuspectButton, true);
     }
     EnableMenu(CMD_UNDO_MOVE, false);
     InvalidatePiece(hwnd, 0);
     human.lastRoom = human.room;
-    SetOccupied(0, true);
+    SetPieceOccupied(0, true);
     Game.Moving = 0;
 }
 
@@ -133,26 +156,34 @@ void Accuse(HWND hwnd) {
     FinishGame(hwnd);
 }
 
-void Done(HWND hwnd) {
+void PassTurn(HWND hwnd) {
     // A dice move still open ends where the piece stands before the turn passes.
-    if (Game.Moving) EndHumanMove(hwnd);
+    CloseOpenMove(hwnd);
     ++Game.CurrentPlayer;
     if (Game.CurrentPlayer <= 3) {
-        PostMessage(hwnd, WM_COMMAND, CMD_PLAY_COMPUTER_TURN, 0);
+        PostTurnCommand(hwnd, CMD_PLAY_COMPUTER_TURN);
     } else {
         Game.CurrentPlayer = 0;
-        PostMessage(hwnd, WM_COMMAND, CMD_BEGIN_HUMAN_TURN, 0);
+        PostTurnCommand(hwnd, CMD_BEGIN_HUMAN_TURN);
     }
 }
 
+// "Done!" goes gray at once, so a second quick press cannot pass a turn that
+// has not been played yet.
+void Done(HWND hwnd) {
+    if (!IsWindowEnabled(DoneButton)) return;
+    Enable(DoneButton, false);
+    PassTurn(hwnd);
+}
+
 void MoveComputer(HWND hwnd, int16_t c) {
-    SetOccupied(c, false);
+    SetPieceOccupied(c, false);
     SendPieceToExit(hwnd, c);
     ComputerMove(c);
     UpdatePlayerRoom(c);
     if (IsRoom(Player(c).col, Player(c).row)) PutPiece(c, PlayerRoomPlace(Player(c).room, c));
     InvalidatePiece(hwnd, c);
-    SetOccupied(c, true);
+    SetPieceOccupied(c, true);
     UpdateWindow(hwnd);
 }
 
@@ -170,7 +201,7 @@ void PlayComputerTurn(HWND hwnd) {
         Player(c).inGame = 0;
     }
     if (!Player(c).inGame) {
-        PostMessage(hwnd, WM_COMMAND, CMD_DONE, 0);
+        PassTurn(hwnd);  // players who are out are skipped at once
         return;
     }
     UpdatePlayerRoom(c);
@@ -201,14 +232,22 @@ void SendPieceToExit(HWND hwnd, int16_t p) {
     InvalidatePiece(hwnd, p);
 }
 
+void PostHumanMoveEnd(HWND hwnd) {
+    MoveEndPending = true;
+    PostMessage(hwnd, WM_COMMAND, CMD_END_HUMAN_MOVE, 0);
+}
+
 void FinishGame(HWND hwnd) {
+    CloseOpenMove(hwnd);
+    PendingTurnCommand = 0;
     for (HWND button : {RollDiceButton, SuspectButton, AccuseButton, DoneButton}) Enable(button, false);
     EnableMenu(CMD_OPTIONS, true);
     DrawMenuBar(hwnd);
 }
 
-void RightDoubleClick(HWND hwnd) {
-    if (IsWindowEnabled(DoneButton)) PostMessage(hwnd, WM_COMMAND, CMD_DONE, 0);
+void RightDoubleClick(HWND) {
+    // As a press of the button: nothing while it is gray, and gray at once.
+    SendMessage(DoneButton, BM_CLICK, 0, 0);
 }
 
 void TurnCommand(HWND hwnd, int id) {
@@ -231,9 +270,15 @@ void TurnCommand(HWND hwnd, int id) {
         case CMD_ACCUSE: Accuse(hwnd); break;
         case CMD_NOTES: ShowNotesDialog(hwnd); break;
         case CMD_DONE: Done(hwnd); break;
-        case CMD_BEGIN_HUMAN_TURN: BeginHumanTurn(); break;
-        case CMD_PLAY_COMPUTER_TURN: PlayComputerTurn(hwnd); break;
-        case CMD_END_HUMAN_MOVE: EndHumanMove(hwnd); break;
+        case CMD_BEGIN_HUMAN_TURN:
+            if (TakePendingTurnCommand(id)) BeginHumanTurn();
+            break;
+        case CMD_PLAY_COMPUTER_TURN:
+            if (TakePendingTurnCommand(id)) PlayComputerTurn(hwnd);
+            break;
+        case CMD_END_HUMAN_MOVE:
+            if (MoveEndPending) EndHumanMove(hwnd);
+            break;
         default: return;
     }
     // A click on a button takes the keyboard; the board gets it back so the

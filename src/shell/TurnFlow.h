@@ -22,5 +22,9 @@ void RightDoubleClick(HWND hwnd);
 // A piece standing in a room goes onto the room's exit door; one in a corridor stays.
 void SendPieceToExit(HWND hwnd, int16_t player);
 
-// The common end of a game: turn buttons off, Options back on.
+// The human's move is over: 1012 is posted and awaited.
+void PostHumanMoveEnd(HWND hwnd);
+
+// The common end of a game: an open move closed, turn buttons off, Options
+// back on, and no posted turn command of this game is run any more.
 void FinishGame(HWND hwnd);

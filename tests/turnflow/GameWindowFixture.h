@@ -15,6 +15,7 @@
 #include "ZipFixture.h"
 #include "model/GameRandom.h"
 #include "model/GameState.h"
+#include "modules/ModuleIds.h"
 #include "platform/DialogObserver.h"
 #include "platform/Testing.h"
 #include "shell/Dice.h"
@@ -70,8 +71,24 @@ protected:
                 Game.Dice[1] = nextDice[1];
             }
             PressDialogButton(w.hwnd, IDOK);
+        } else if (w.kind == OpenedKind::Dialog) {
+            AnswerAsPlayer(w);
+        }
+    }
+
+    // A player who cancels what can be cancelled, reads announcements and
+    // results with OK, and shows the first card it can when asked.
+    static void AnswerAsPlayer(const OpenedWindow& w) {
+        const std::string& name = w.resourceName;
+        if (name == std::to_string(PCSUSPECT_TEMPLATE) || name == std::to_string(SHOWCARDPC_TEMPLATE) ||
+            name == std::to_string(SHOWCARDNDSP_TEMPLATE) || name == std::to_string(ACCUSATIONSHOW_TEMPLATE)) {
+            PressDialogButton(w.hwnd, IDOK);
+        } else if (name == std::to_string(SHOWCARD_TEMPLATE)) {
+            for (int id = 3046; id <= 3051; ++id)
+                if (PressDialogButton(w.hwnd, id)) return;
+            PressDialogButton(w.hwnd, IDCANCEL);  // "No Cards to Show"
         } else {
-            SendDialogCommand(w.hwnd, IDCANCEL);  // any other dialog: as a player who cancels
+            SendDialogCommand(w.hwnd, IDCANCEL);
         }
     }
 

@@ -98,9 +98,108 @@ TEST_F(TurnFlow, SummonedPlayersSuggestWithoutMoving) {
 TEST_F(TurnFlow, CancelledAccusationChangesNothing) {
     Command(CMD_START_GAME);
     const std::string before = Controls();
-    Command(CMD_ACCUSE);
+    bool opened = false;
+    onDialog = [&](const OpenedWindow& w) {
+        if (w.resourceName != std::to_string(SUSPICION_TEMPLATE)) return false;
+        opened = true;
+        PressDialogButton(w.hwnd, 3001);  // a suspect, a weapon and a room chosen, then Cancel
+        PressDialogButton(w.hwnd, 3007);
+        PressDialogButton(w.hwnd, 3019);
+        PressDialogButton(w.hwnd, IDCANCEL);
+        return true;
+    };
+    ASSERT_TRUE(Command(CMD_ACCUSE));
+    EXPECT_TRUE(opened);
     EXPECT_EQ(Controls(), before);
     EXPECT_EQ(Game.CurrentPlayer, 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The human accuses with the envelope's own cards while its dice move is open.
+TEST_F(TurnFlow, AnAccusationDuringAnOpenMoveClosesTheMove) {
+    Command(CMD_START_GAME);
+    Command(CMD_ROLL_DICE);
+    Key(VK_RIGHT);
+    onDialog = [&](const OpenedWindow& w) {
+        if (w.resourceName != std::to_string(SUSPICION_TEMPLATE)) return false;
+        PressDialogButton(w.hwnd, 3001 + Game.Solution.suspect);
+        PressDialogButton(w.hwnd, 3007 + Game.Solution.weapon);
+        PressDialogButton(w.hwnd, 3019 + Game.Solution.room);
+        PressDialogButton(w.hwnd, IDOK);
+        return true;
+    };
+    ASSERT_TRUE(Command(CMD_ACCUSE));
+    EXPECT_EQ(Game.AccusationCorrect, 1);
+    EXPECT_EQ(Game.Moving, 0);
+    EXPECT_FALSE(MenuOn(CMD_UNDO_MOVE));
+    EXPECT_TRUE(Game.Board.cell[10][0] & OCCUPIED);
+    Key(VK_RIGHT);  // the game is over: the piece stays
+    EXPECT_EQ(Where(0), (Square{10, 0}));
+    EXPECT_EQ(Controls(), "00010 0101");
+}
+
+TEST_F(TurnFlow, AMoveEndingInACorridorLeavesTheRoomSoASummonBackAllowsASuggestion) {
+    Command(CMD_START_GAME);
+    Place(0, HumanRoomPlace(2));
+    Game.Players[0].room = Game.Players[0].lastRoom = 2;
+    nextDice[0] = 1;
+    nextDice[1] = 1;
+    Command(CMD_ROLL_DICE);  // onto room 2's exit door (9, 13), then two steps up
+    Key(VK_UP);
+    Key(VK_UP);
+    ASSERT_EQ(Game.Moving, 0);
+    EXPECT_EQ(Game.Players[0].room, -1);
+    EXPECT_EQ(Game.Players[0].lastRoom, -1);
+    PlayRound();
+    // A computer's suggestion summons the human back into room 2.
+    Place(0, PlayerRoomPlace(2, 0));
+    Game.Players[0].room = 2;
+    PlayRound();
+    EXPECT_EQ(Game.CurrentPlayer, 0);
+    EXPECT_TRUE(Enabled(SuspectButton));
+}
+
+// Presses delivered in one batch, before the posted turn commands run.
+TEST_F(TurnFlow, TwoQuickPressesOfDonePassOnlyOneTurn) {
+    Command(CMD_START_GAME);
+    SendMessage(DoneButton, BM_CLICK, 0, 0);
+    SendMessage(DoneButton, BM_CLICK, 0, 0);
+    SendMessage(MainWindow, WM_RBUTTONDBLCLK, 0, MAKELPARAM(100, 100));
+    PumpMessages();
+    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_EQ(Status(), " 2 HAL 9000     ");
+    EXPECT_TRUE(Enabled(DoneButton));  // player 1 has played and waits
+}
+
+TEST_F(TurnFlow, ATurnPostedBeforeNewGameIsNotPlayedInTheNewGame) {
+    Command(CMD_START_GAME);
+    SendMessage(DoneButton, BM_CLICK, 0, 0);  // player 1's turn is posted...
+    SendMessage(MainWindow, WM_COMMAND, CMD_NEW_GAME, 0);  // ...and a new game dealt first
+    PumpMessages();
+    EXPECT_EQ(Game.CurrentPlayer, 0);
+    EXPECT_EQ(Where(1), StartSquares[1]);
+    EXPECT_EQ(Controls(), "00000 0111");
+    SendMessage(MainWindow, WM_COMMAND, CMD_START_GAME, 0);
+    SendMessage(MainWindow, WM_COMMAND, CMD_NEW_GAME, 0);  // the human's first turn is posted, then dropped
+    PumpMessages();
+    EXPECT_EQ(Controls(), "00000 0111");
+}
+
+TEST_F(TurnFlow, DoneBeforeThePostedEndOfTheMoveRunsEndsTheMoveOnce) {
+    Command(CMD_START_GAME);
+    Place(0, {19, 18});
+    nextDice[0] = 1;
+    nextDice[1] = 1;
+    Command(CMD_ROLL_DICE);
+    SendMessage(MainWindow, WM_KEYDOWN, VK_UP, 0);  // onto room 0's approach...
+    SendMessage(MainWindow, WM_KEYDOWN, VK_UP, 0);  // ...and through its door: the end is posted
+    SendMessage(DoneButton, BM_CLICK, 0, 0);
+    PumpMessages();
+    EXPECT_EQ(Where(0), HumanRoomPlace(0));
+    EXPECT_EQ(Game.Players[0].lastRoom, 0);
+    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_FALSE(Enabled(SuspectButton));  // the chance to suggest passed with the turn
+    EXPECT_FALSE(MenuOn(CMD_UNDO_MOVE));
 }
 
 TEST_F(TurnFlow, ComputersRightAccusationEndsTheGame) {

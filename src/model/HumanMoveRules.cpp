@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "model/GameState.h"
+#include "GameState.h"
 
 namespace {
 
@@ -52,13 +52,12 @@ bool HumanStepAllowed(Square to, bool vertical) {
     return !IsRoom(to.col, to.row);
 }
 
-void HumanArrowKey(int virtualKey) {
-    switch (virtualKey) {
-        case VK_LEFT_KEY: TryStep(-1, 0); break;
-        case VK_UP_KEY: TryStep(0, -1); break;
-        case VK_RIGHT_KEY: TryStep(1, 0); break;
-        case VK_DOWN_KEY: TryStep(0, 1); break;
-        default: break;
+void HumanArrowKey(StepDirection direction) {
+    switch (direction) {
+        case StepDirection::Left: TryStep(-1, 0); break;
+        case StepDirection::Up: TryStep(0, -1); break;
+        case StepDirection::Right: TryStep(1, 0); break;
+        case StepDirection::Down: TryStep(0, 1); break;
     }
 }
 

@@ -3,14 +3,13 @@
 // allowed, where a mouse point lands, and what a key or a double-click does to
 // the piece. The window procedure invalidates the piece around these calls and
 // posts the end of the move when HumanMoveFinished says so.
+// Plain game rules: no window, no platform.
 #include <cstdint>
 
 #include "model/Board.h"
 
-inline constexpr int VK_LEFT_KEY = 37;
-inline constexpr int VK_UP_KEY = 38;
-inline constexpr int VK_RIGHT_KEY = 39;
-inline constexpr int VK_DOWN_KEY = 40;
+// The four directions of the arrow keys; the window maps its keys onto them.
+enum class StepDirection { Left, Up, Right, Down };
 
 // The square under a client point; the margin left of the board is column 0.
 // Points right of or below the board give squares off the board.
@@ -22,8 +21,8 @@ bool HumanMoveAcceptsInput();
 // One step of the human's piece onto a neighbouring square.
 bool HumanStepAllowed(Square to, bool vertical);
 
-// An arrow key: one step when the rule allows it. Any other key makes no step.
-void HumanArrowKey(int virtualKey);
+// An arrow key: one step in its direction when the rule allows it.
+void HumanArrowKey(StepDirection direction);
 
 // A double-click on square g (already known to be the square of the press):
 // a 12 into any room, entering from an approach square, or a straight line.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "model/GameState.h"
-#include "shell/HumanMoveRules.h"
+#include "model/HumanMoveRules.h"
 
 namespace {
 
@@ -37,9 +37,11 @@ TEST(SquareOfPointTest, MarginAndOffBoardPoints) {
 TEST_F(HumanMoveTest, ArrowKeysStopAtTheEdges) {
     struct {
         Square from;
-        int key;
-    } const cases[] = {{{38, 11}, VK_RIGHT_KEY}, {{19, 23}, VK_DOWN_KEY}, {{0, 11}, VK_LEFT_KEY},
-                       {{19, 0}, VK_UP_KEY},     {{15, 11}, 'A'}};
+        StepDirection key;
+    } const cases[] = {{{38, 11}, StepDirection::Right},
+                       {{19, 23}, StepDirection::Down},
+                       {{0, 11}, StepDirection::Left},
+                       {{19, 0}, StepDirection::Up}};
     for (const auto& c : cases) {
         StartMove(c.from, 6);
         HumanArrowKey(c.key);
@@ -51,23 +53,23 @@ TEST_F(HumanMoveTest, ArrowKeysStopAtTheEdges) {
 
 TEST_F(HumanMoveTest, UpFromTheApproachEntersRoomZerosDoor) {
     StartMove({19, 17}, 6);
-    HumanArrowKey(VK_UP_KEY);
+    HumanArrowKey(StepDirection::Up);
     EXPECT_EQ(Here(), (Square{19, 16}));
     EXPECT_TRUE(HumanMoveFinished());
 }
 
 TEST_F(HumanMoveTest, ExitDoorsLetOnlyTheWayOut) {
     StartMove(ExitDoor(0), 6);
-    for (int key : {VK_UP_KEY, VK_LEFT_KEY, VK_RIGHT_KEY}) {
+    for (StepDirection key : {StepDirection::Up, StepDirection::Left, StepDirection::Right}) {
         HumanArrowKey(key);
         EXPECT_EQ(Here(), ExitDoor(0));
     }
-    HumanArrowKey(VK_DOWN_KEY);
+    HumanArrowKey(StepDirection::Down);
     EXPECT_EQ(Here(), (Square{19, 17}));
     StartMove(ExitDoor(2), 6);  // room 2's door (9, 13) opens upward
-    HumanArrowKey(VK_DOWN_KEY);
+    HumanArrowKey(StepDirection::Down);
     EXPECT_EQ(Here(), (Square{9, 13}));
-    HumanArrowKey(VK_UP_KEY);
+    HumanArrowKey(StepDirection::Up);
     EXPECT_EQ(Here(), (Square{9, 12}));
 }
 
@@ -138,9 +140,9 @@ TEST_F(HumanMoveTest, RoomZeroHasTwoApproaches) {
 
 TEST_F(HumanMoveTest, UsedUpAllowanceEndsTheMove) {
     StartMove({15, 11}, 2);
-    HumanArrowKey(VK_DOWN_KEY);
+    HumanArrowKey(StepDirection::Down);
     EXPECT_FALSE(HumanMoveFinished());
-    HumanArrowKey(VK_DOWN_KEY);
+    HumanArrowKey(StepDirection::Down);
     EXPECT_TRUE(HumanMoveFinished());
     EXPECT_FALSE(HumanMoveAcceptsInput());
 }
