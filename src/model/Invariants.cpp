@@ -1,0 +1,138 @@
+#include "Invariants.h"
+
+#include <cstdio>
+
+#include "GameState.h"
+
+namespace {
+
+std::string Say(const char* format, int a, int b = 0, int c = 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+bool MotivesInPlay() { return Game.UseMotives != 0; }
+
+bool CardInPlay(int16_t cardIndex) {
+    return MotivesInPlay() || CategoryOfCard(cardIndex) != CardCategory::Motive;
+}
+
+// Who holds each card index: player 0..3, -1 the envelope, -2 nobody.
+void FindHolders(int (&holder)[CARD_COUNT]) {
+    for (int& h : holder) h = -2;
+    for (int p = 0; p < PLAYER_COUNT; ++p)
+        for (int16_t card : Game.Hands[p].cards)
+            if (card >= 1 && card <= CARD_COUNT) holder[CardIndexOfNumber(card)] = p;
+    const CardQuad& s = Game.Solution;
+    auto inEnvelope = [&](int16_t word, int16_t first, int16_t count) {
+        if (word >= 0 && word < count) holder[first + word] = -1;
+    };
+    inEnvelope(s.suspect, SUSPECT_FIRST, SUSPECT_COUNT);
+    inEnvelope(s.weapon, WEAPON_FIRST, WEAPON_COUNT);
+    if (MotivesInPlay()) inEnvelope(s.motive, MOTIVE_FIRST, MOTIVE_COUNT);
+    inEnvelope(s.room, ROOM_FIRST, ROOM_COUNT);
+}
+
+}  // namespace
+
+std::string CheckCardsInPlay() {
+    int seen[CARD_COUNT] = {};
+    const CardQuad& s = Game.Solution;
+    if (s.suspect < 0 || s.suspect >= SUSPECT_COUNT || s.weapon < 0 || s.weapon >= WEAPON_COUNT ||
+        s.room < 0 || s.room >= ROOM_COUNT || (MotivesInPlay() && (s.motive < 0 || s.motive >= MOTIVE_COUNT)))
+        return "the envelope holds a card outside its category";
+    ++seen[SUSPECT_FIRST + s.suspect];
+    ++seen[WEAPON_FIRST + s.weapon];
+    ++seen[ROOM_FIRST + s.room];
+    if (MotivesInPlay()) ++seen[MOTIVE_FIRST + s.motive];
+    for (int p = 0; p < PLAYER_COUNT; ++p)
+        for (int16_t card : Game.Hands[p].cards) {
+            if (card == 0) continue;
+            if (card < 1 || card > CARD_COUNT) return Say("player %d holds card number %d", p + 1, card);
+            ++seen[CardIndexOfNumber(card)];
+        }
+    for (int16_t c = 0; c < CARD_COUNT; ++c) {
+        const int expected = CardInPlay(c) ? 1 : 0;
+        if (seen[c] != expected) return Say("card %d is in play %d times, not %d", c + 1, seen[c], expected);
+    }
+    return {};
+}
+
+std::string CheckOccupiedFlags(bool humanMoveOpen) {
+    // Count the flagged corridor squares in one plain pass, then match them
+    // against the (at most four) corridor squares that hold a piece.
+    int flagged = 0;
+    for (const auto& column : Game.Board.cell)
+        for (int16_t cell : column) flagged += (cell & (ROOM | OCCUPIED)) == OCCUPIED;
+    const Square human{Game.Players[0].col, Game.Players[0].row};
+    if (humanMoveOpen && IsOnBoard(human.col, human.row) && !IsRoom(human.col, human.row) &&
+        IsOccupied(human.col, human.row))
+        --flagged;
+    Square pieces[PLAYER_COUNT];
+    int standing = 0;
+    for (int p = 0; p < PLAYER_COUNT; ++p) {
+        const Square at{Game.Players[p].col, Game.Players[p].row};
+        if ((p == 0 && humanMoveOpen) || !IsOnBoard(at.col, at.row) || IsRoom(at.col, at.row)) continue;
+        if (humanMoveOpen && at == human) continue;
+        bool counted = false;
+        for (int i = 0; i < standing; ++i) counted = counted || pieces[i] == at;
+        if (counted) continue;
+        if (!IsOccupied(at.col, at.row))
+            return Say("corridor square (%d, %d) has a piece but no OCCUPIED flag", at.col, at.row);
+        pieces[standing++] = at;
+    }
+    if (flagged != standing) return Say("%d corridor squares are OCCUPIED, %d hold a piece", flagged, standing);
+    return {};
+}
+
+std::string CheckPiecePlaces(bool humanMoveOpen) {
+    for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
+        const PlayerRecord& piece = Game.Players[p];
+        const Square at{piece.col, piece.row};
+        if (!IsOnBoard(at.col, at.row)) return Say("player %d stands off the board at (%d, %d)", p + 1, at.col, at.row);
+        if (!IsRoom(at.col, at.row)) continue;
+        if (p == 0 && humanMoveOpen && IsDoor(at.col, at.row)) continue;
+        const int16_t room = RoomAt(at.col, at.row);
+        const bool placed = at == PlayerRoomPlace(room, p) || (p == 0 && at == HumanRoomPlace(room));
+        if (!placed) return Say("player %d stands on room square (%d, %d) outside its place", p + 1, at.col, at.row);
+    }
+    return {};
+}
+
+std::string CheckKnowledgeIsTrue() {
+    int holderOf[CARD_COUNT];
+    FindHolders(holderOf);
+    // Per card: the one non-zero holder entry that is true, and the exclusion
+    // bit that would be false. Cards out of play are never checked.
+    int16_t trueEntry[CARD_COUNT];
+    uint16_t falseBit[CARD_COUNT];
+    for (int16_t c = 0; c < CARD_COUNT; ++c) {
+        const int h = holderOf[c];
+        trueEntry[c] = h == -1 ? IN_ENVELOPE : h >= 0 ? static_cast<int16_t>(h + 1) : int16_t{-1};
+        falseBit[c] = h >= 0 ? static_cast<uint16_t>(1u << h) : uint16_t{0};
+        if (!CardInPlay(c)) trueEntry[c] = 0, falseBit[c] = 0;
+    }
+    for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
+        const KnowledgeNode* holders = Game.KnowledgeHeads[p];
+        const KnowledgeNode* exclusions = holders ? holders->next : nullptr;
+        if (!holders || !exclusions) return Say("player %d has no knowledge sheets", p + 1);
+        for (int16_t c = 0; c < CARD_COUNT; ++c) {
+            const int16_t said = holders->cell[c];
+            if (said != 0 && said != trueEntry[c] && CardInPlay(c)) {
+                if (said == IN_ENVELOPE) return Say("player %d puts card %d in the envelope", p + 1, c + 1);
+                return Say("player %d gives card %d to player %d", p + 1, c + 1, said);
+            }
+            if (ExclusionMask(exclusions->cell[c]) & falseBit[c])
+                return Say("player %d says player %d lacks card %d", p + 1, holderOf[c] + 1, c + 1);
+        }
+    }
+    return {};
+}
+
+std::string FirstBrokenRule(bool humanMoveOpen) {
+    for (std::string broken : {CheckCardsInPlay(), CheckOccupiedFlags(humanMoveOpen),
+                               CheckPiecePlaces(humanMoveOpen), CheckKnowledgeIsTrue()})
+        if (!broken.empty()) return broken;
+    return {};
+}
