@@ -1,0 +1,123 @@
+#include "Autoplay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "DialogAnswers.h"
+#include "DialogShots.h"
+#include "HumanTurn.h"
+#include "PlayState.h"
+#include "model/Deal.h"
+#include "model/GameState.h"
+#include "model/Invariants.h"
+#include "modules/ModuleLoading.h"
+#include "platform/DialogObserver.h"
+#include "platform/Testing.h"
+#include "shell/MainWindow.h"
+#include "shell/Paths.h"
+#include "shell/TurnFlow.h"
+
+namespace {
+
+constexpr int MAX_ROUNDS = 300;  // far beyond any real game: a game this long is stuck
+
+// The run's settings that hold for this run only.
+bool ApplyRunSettings(const AutoplaySettings& settings) {
+    if (settings.level) Game.Level = static_cast<int16_t>(*settings.level);
+    if (settings.motives && *settings.motives != Game.UseMotives) {
+        HINSTANCE screens = LoadScreensModule(ProgramDir, *settings.motives != 0);
+        if (!IsModuleHandle(screens)) {
+            std::fprintf(stderr, "vestrel: the screens module for --motives %d cannot be loaded\n", *settings.motives);
+            return false;
+        }
+        ReleaseModule(ScreensModule);
+        ScreensModule = screens;
+        Game.UseMotives = static_cast<int16_t>(*settings.motives);
+        NewGameBoard();
+        NewDeal();
+        InvalidateRect(MainWindow, nullptr, TRUE);
+    }
+    return true;
+}
+
+bool Broken(const std::string& rule) {
+    if (Play.broken.empty()) Play.broken = rule;
+    return true;
+}
+
+// Checks the rules after a command; true when one is broken.
+bool CheckRules() {
+    if (!Play.broken.empty()) return true;
+    const std::string rule = FirstBrokenRule(Game.Moving != 0);
+    return !rule.empty() && Broken(rule);
+}
+
+bool GameOver() { return Play.gameStarted && MenuEnabled(CMD_OPTIONS); }
+
+// One game from "Start &Game" to its end. False when a rule broke.
+bool PlayOneGame(int number) {
+    Play.BeginGame(number);
+    if (!MenuEnabled(CMD_START_GAME) && !ChooseMenu(CMD_NEW_GAME)) return Broken("\"&New Game\" cannot be chosen");
+    if (!ChooseMenu(CMD_START_GAME)) return Broken("\"Start &Game\" cannot be chosen");
+    Play.gameStarted = true;
+    int stalls = 0;
+    int16_t lastPlayer = -1;
+    while (!CheckRules() && !GameOver()) {
+        if (Game.CurrentPlayer == 0 && lastPlayer != 0) ++Play.rounds;
+        lastPlayer = Game.CurrentPlayer;
+        if (Play.rounds > MAX_ROUNDS) return Broken("the game did not end");
+        const bool acted = Game.CurrentPlayer == 0 ? PlayHumanStep() : PressButton(DoneButton);
+        if (acted) {
+            stalls = 0;
+            continue;
+        }
+        PumpMessages();
+        if (++stalls > 3) return Broken("nothing can be pressed: the game is stuck");
+    }
+    return Play.broken.empty();
+}
+
+void ReportGame(int number) {
+    const char* verdict = Play.accusationRight ? "right" : "wrong";
+    if (Play.winner > 0)
+        std::printf("game %d: winner %d, rounds %d, accusation %s\n", number, Play.winner, Play.rounds, verdict);
+    else
+        std::printf("game %d: winner none, rounds %d, accusation %s\n", number, Play.rounds, verdict);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunAutoplay(const AutoplaySettings& settings) {
+    SetShotsDirectory(settings.shotsDir);
+    Play = PlayState{};
+    Play.takeShots = !settings.shotsDir.empty();
+    const int token = AddDialogObserver(AnswerOpenedWindow);
+    if (!ApplyRunSettings(settings)) {
+        RemoveDialogObserver(token);
+        return 1;
+    }
+    if (Play.takeShots) OpenMenuDialogs();
+    const auto start = std::chrono::steady_clock::now();
+    int humanWins = 0, computerWins = 0, wrong = 0, played = 0;
+    for (int number = 1; number <= settings.games; ++number) {
+        const bool ok = PlayOneGame(number);
+        if (!ok) {
+            std::fprintf(stderr, "autoplay: game %d: %s\n", number, Play.broken.c_str());
+            break;
+        }
+        ++played;
+        ReportGame(number);
+        if (Play.winner == 1) ++humanWins;
+        else if (Play.winner > 1) ++computerWins;
+        if (!Play.accusationRight) ++wrong;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    RemoveDialogObserver(token);
+    const bool allPlayed = Play.broken.empty();
+    if (allPlayed)
+        std::printf("autoplay: %d games, %d human wins, %d computer wins, %d wrong accusations, %.1f games/s\n",
+                    played, humanWins, computerWins, wrong, seconds > 0 ? played / seconds : 0.0);
+    return allPlayed ? 0 : 1;
+}

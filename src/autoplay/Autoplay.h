@@ -1,0 +1,18 @@
+#pragma once
+// Automatic play: whole games in the real program, the human's turns played
+// by a built-in player through the same buttons, keys and dialogs a person
+// uses, with the rules of play checked after every command.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct AutoplaySettings {
+    int games = 1;
+    std::optional<int> level;    // for this run only, not written to the settings
+    std::optional<int> motives;  // likewise
+    std::string shotsDir;        // when set: a picture of every dialog the first time it opens
+};
+
+// Runs after the main window is up; returns the program's exit status (0 when
+// every game ended and every rule held).
+int RunAutoplay(const AutoplaySettings& settings);

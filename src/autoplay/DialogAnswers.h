@@ -1,0 +1,7 @@
+#pragma once
+// Every dialog and message box of the game answered as a player would: the
+// dice turned and taken, cards chosen, cards shown, answers recorded,
+// results read, viewers closed.
+#include "platform/DialogObserver.h"
+
+void AnswerOpenedWindow(const OpenedWindow& opened);

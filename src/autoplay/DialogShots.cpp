@@ -1,0 +1,42 @@
+#include "DialogShots.h"
+
+#include <QImage>
+#include <cstdio>
+#include <set>
+
+#include "model/GameState.h"
+
+namespace {
+
+std::string ShotsDir;
+std::set<std::string> Taken;
+
+// The program's own templates; every other dialog comes from the screens module in use.
+bool IsProgramTemplate(const std::string& name) {
+    for (const char* own : {"2001", "2002", "2004", "2012", "2013", "ABOUT"})
+        if (name == own) return true;
+    return false;
+}
+
+void Save(HWND hwnd, const std::string& name) {
+    const QImage image = GrabWindowImage(hwnd);
+    const std::string file = ShotsDir + "/" + name + ".png";
+    if (image.isNull() || !image.save(QString::fromStdString(file), "PNG"))
+        std::fprintf(stderr, "vestrel: cannot write the picture %s\n", file.c_str());
+}
+
+}  // namespace
+
+void SetShotsDirectory(const std::string& dir) { ShotsDir = dir; }
+
+void ShootFirstAppearance(const OpenedWindow& opened) {
+    if (ShotsDir.empty() || opened.kind != OpenedKind::Dialog || opened.resourceName.empty()) return;
+    const std::string module =
+        IsProgramTemplate(opened.resourceName) ? "program" : Game.UseMotives ? "vtl_mot" : "vtl_std";
+    const std::string name = module + "-" + opened.resourceName;
+    if (Taken.insert(name).second) Save(opened.hwnd, name);
+}
+
+void ShootWindow(HWND hwnd, const char* name) {
+    if (!ShotsDir.empty()) Save(hwnd, name);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Pictures of the dialogs for the documentation: the first time a template
+// opens in a run, its painted client area is saved as DIR/<module>-<template>.png.
+#include <string>
+
+#include "platform/DialogObserver.h"
+
+void SetShotsDirectory(const std::string& dir);
+void ShootFirstAppearance(const OpenedWindow& opened);
+// DIR/<name>.png of any window's client area (the main window as "main").
+void ShootWindow(HWND hwnd, const char* name);

@@ -1,0 +1,22 @@
+#include "PlayState.h"
+
+#include "platform/Testing.h"
+#include "shell/MainWindow.h"
+
+PlayState Play;
+
+bool MenuEnabled(UINT id) { return GetMenuState(MainMenu, id, MF_BYCOMMAND) == MF_ENABLED; }
+
+bool ChooseMenu(UINT id) {
+    if (!MenuEnabled(id)) return false;
+    SendMessage(MainWindow, WM_COMMAND, id, 0);
+    PumpMessages();
+    return true;
+}
+
+bool PressButton(HWND button) {
+    if (!button || !IsWindowEnabled(button)) return false;
+    SendMessage(button, BM_CLICK, 0, 0);
+    PumpMessages();
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What the automatic player keeps between its commands, and the small
+// helpers every part of it presses the program's controls with.
+#include <string>
+
+#include "model/GameState.h"
+#include "platform/Windows.h"
+
+struct PlayState {
+    bool takeShots = false;
+    bool openedEveryDialog = false;
+    bool gameStarted = false;
+    int game = 0;
+    int rounds = 0;
+    int humanTurns = 0;
+    int winner = 0;  // player number 1..4 of the game's winner, 0 none
+    bool accusationRight = false;
+    CardQuad accusation{-1, -1, -1, -1};  // what the human names when it accuses
+    std::string broken;                   // the first broken rule of the run
+
+    void BeginGame(int number) {
+        game = number;
+        rounds = 0;
+        winner = 0;
+        accusationRight = false;
+        gameStarted = false;
+    }
+};
+
+extern PlayState Play;
+
+bool MenuEnabled(UINT id);
+// A menu item, only while it is enabled; then every posted message is run.
+bool ChooseMenu(UINT id);
+// A button under the board, only while it is enabled; then every posted message is run.
+bool PressButton(HWND button);
