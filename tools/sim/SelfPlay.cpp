@@ -94,7 +94,7 @@ bool AnySeatInGame() {
 
 }  // namespace
 
-SelfPlayResult PlaySelfGame(int maxRounds) {
+SelfPlayResult PlaySelfGame(int maxRounds, bool checkRules) {
     SelfPlayResult result;
     NewGameBoard();
     if (!NewDeal()) {
@@ -105,7 +105,8 @@ SelfPlayResult PlaySelfGame(int maxRounds) {
     for (result.rounds = 1; result.rounds <= maxRounds; ++result.rounds) {
         for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
             const bool ended = PlayTurn(p, result);
-            result.brokenRule = FirstBrokenRule(false);
+            ++result.turns;
+            if (checkRules) result.brokenRule = FirstBrokenRule(false);
             if (!result.brokenRule.empty()) return result;
             // Every seat reasons from true facts only, so none may ever be wrong.
             if (result.wrongAccusations > 0) {

@@ -9,9 +9,11 @@ struct SelfPlayResult {
     int winner = -1;          // seat 0..3, -1 when nobody won
     int rounds = 0;
     int wrongAccusations = 0;
+    long turns = 0;           // turns played, those of seats out of the game included
     std::string brokenRule;   // empty when every rule held
 };
 
 // Plays one game at the settings in Game (Level, UseMotives); the generator
-// must be seeded. Seat 0 records like a human with auto-record on.
-SelfPlayResult PlaySelfGame(int maxRounds);
+// must be seeded. Seat 0 records like a human with auto-record on. With
+// checkRules the rules of play are checked after every turn.
+SelfPlayResult PlaySelfGame(int maxRounds, bool checkRules = true);
