@@ -1,6 +1,71 @@
+// The card viewer: every picture of one category of the card set.
 #include "CardViewers.h"
 
-// The card viewers are not in the game yet: these open nothing.
-void ShowCardViewer(HWND, int16_t) {}
-void ShowHandDialog(HWND) {}
-void ShowAboutBox(HWND) {}
+#include "CardSetStem.h"
+#include "model/Cards.h"
+#include "model/GameState.h"
+#include "platform/Windows.h"
+#include "shell/BoardView.h"
+
+int16_t ViewCategory = 0;
+
+namespace {
+
+constexpr int16_t ROOM_CATEGORY = 3;
+constexpr int AUTHOR_WIDTH = 32;
+
+void ShowCaption(HWND dialog) {
+    char stem[CARDSET_WIDTH];
+    MakeCardSetStem(Game.CardSetFile, stem);
+    char author[AUTHOR_WIDTH];
+    LoadCardSetAuthor(author, sizeof author);
+    // Room for the longest stem and author with the words between them.
+    char caption[CARDSET_WIDTH + sizeof CARDS_BY + AUTHOR_WIDTH];
+    wsprintf(caption, "%s%s%s", stem, CARDS_BY, author);
+    SetWindowText(dialog, caption);
+}
+
+// Rooms: five above and four below, the lower row set in by half a card.
+// The other categories: three above and three below.
+void PaintCategory(HWND dialog) {
+    PAINTSTRUCT paint;
+    HDC hdc = BeginPaint(dialog, &paint);
+    const bool rooms = ViewCategory == ROOM_CATEGORY;
+    const int first = 6 * ViewCategory + 1;
+    const int count = rooms ? ROOM_COUNT : SUSPECT_COUNT;
+    const int perRow = rooms ? 5 : 3;
+    for (int k = 0; k < count; ++k) {
+        if (k < perRow)
+            DrawCardPicture(hdc, first + k, 10 + 120 * k, 16);
+        else
+            DrawCardPicture(hdc, first + k, (rooms ? 70 : 10) + 120 * (k - perRow), 192);
+    }
+    EndPaint(dialog, &paint);
+}
+
+}  // namespace
+
+INT_PTR VIEWCARDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+    switch (msg) {
+        case WM_INITDIALOG:
+            ShowCaption(dialog);
+            return TRUE;
+        case WM_PAINT:
+            PaintCategory(dialog);
+            return TRUE;
+        case WM_COMMAND:
+            // OK, and also Esc or the window's Close: the viewer changes nothing.
+            if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) return FALSE;
+            EndDialog(dialog, 1);
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+void ShowCardViewer(HWND owner, int16_t category) {
+    if (category < 0 || category > ROOM_CATEGORY) return;
+    ViewCategory = category;
+    DialogBox(GetProgramInstance(), category == ROOM_CATEGORY ? ROOM_VIEWER_TEMPLATE : CARD_VIEWER_TEMPLATE,
+              owner, VIEWCARDPROC);
+}

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "model/Cards.h"
 #include "model/GameState.h"
@@ -19,11 +20,22 @@ int16_t SwitchSetting(const char* iniPath, const char* key, int fallback) {
     return GetPrivateProfileInt(SETTINGS_SECTION, key, fallback, iniPath) != 0 ? 1 : 0;
 }
 
+// A card-set name too long for any file of the program's directory is not
+// cut into another name: the default card set is used instead. The buffer
+// has room past the limit for a whole UTF-8 character, so any longer value
+// reads as at least CARDSET_WIDTH bytes.
+void ReadCardSetSetting(const char* iniPath) {
+    char name[CARDSET_WIDTH + 4];
+    int length = GetPrivateProfileString(SETTINGS_SECTION, KEY_CARDSET, DEFAULT_CARDSET_FILE, name,
+                                         sizeof name, iniPath);
+    if (length >= CARDSET_WIDTH) length = std::snprintf(name, sizeof name, "%s", DEFAULT_CARDSET_FILE);
+    std::memcpy(Game.CardSetFile, name, static_cast<size_t>(length) + 1);
+}
+
 }  // namespace
 
 void ReadSettings(const char* iniPath) {
-    GetPrivateProfileString(SETTINGS_SECTION, KEY_CARDSET, DEFAULT_CARDSET_FILE, Game.CardSetFile,
-                            CARDSET_WIDTH, iniPath);
+    ReadCardSetSetting(iniPath);
     Game.PieceSetting = RangedSetting(iniPath, KEY_PLCOLOR, PIECE_RED, PIECE_RED, PIECE_YELLOW);
     Game.CharacterSetting = RangedSetting(iniPath, KEY_PLPIECE, 0, 0, SUSPECT_COUNT - 1);
     Game.Level = RangedSetting(iniPath, KEY_LEVEL, NOVICE, NOVICE, EXPERT);

@@ -38,7 +38,7 @@ TEST_F(SettingsTest, ValuesAreReadAndLongOnesCut) {
         "cardset=abcdefghijklmnop.vtl\nplcolor=34\nplpiece=5\nlevel=2\nmotive=1\ncolcode=0\nautorec=0\n"
         "plname1=Ada\npcname2=A very long computer name\npcname3=\npcname4=Nine\n");
     ReadSettings(ini.c_str());
-    EXPECT_STREQ(Game.CardSetFile, "abcdefghijkl");
+    EXPECT_STREQ(Game.CardSetFile, "abcdefghijklmnop.vtl");  // a card-set name is never cut
     EXPECT_EQ(Game.PieceSetting, 34);
     EXPECT_EQ(Game.CharacterSetting, 5);
     EXPECT_EQ(Game.Level, 2);

@@ -1,0 +1,21 @@
+#include "CardSetStem.h"
+
+#include <cstdio>
+
+#include "modules/ModuleIds.h"
+#include "platform/Modules.h"
+#include "shell/MainWindow.h"
+
+void MakeCardSetStem(const char* fileName, char (&stem)[CARDSET_WIDTH]) {
+    int n = 0;
+    for (; fileName && fileName[n] && fileName[n] != '.' && n < CARDSET_WIDTH - 1; ++n) {
+        const char c = fileName[n];
+        stem[n] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    stem[n] = '\0';
+}
+
+void LoadCardSetAuthor(char* buffer, int size) {
+    if (LoadString(CardSetModule, CARDSET_AUTHOR_STRING, buffer, size) == 0)
+        std::snprintf(buffer, static_cast<size_t>(size), "%s", UNKNOWN_AUTHOR);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The card set's name as the viewers and the About box show it.
+#include "model/GameState.h"
+
+// The file name up to its first '.' (the whole name when it has none), with
+// a..z turned into A..Z and every other byte kept.
+void MakeCardSetStem(const char* fileName, char (&stem)[CARDSET_WIDTH]);
+
+// " cards by " joins the stem and the author in the viewers and the About box.
+inline constexpr const char CARDS_BY[] = " cards by ";
+// Stands in for the author when the card set names none.
+inline constexpr const char* UNKNOWN_AUTHOR = "unknown";
+
+// The author of the card set in use (its string 900), or "unknown"; at most
+// size - 1 bytes.
+void LoadCardSetAuthor(char* buffer, int size);

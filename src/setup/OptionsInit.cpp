@@ -1,0 +1,86 @@
+// Filling the options dialog from the settings in force.
+#include <cstring>
+
+#include "OptionsDialog.h"
+#include "Scores.h"
+#include "model/Cards.h"
+#include "model/GameState.h"
+#include "modules/ModuleIds.h"
+#include "platform/Windows.h"
+#include "shell/MainWindow.h"
+#include "shell/Paths.h"
+
+namespace {
+
+constexpr char CARDSET_PATTERN[] = "*.vtl";
+
+// The line naming the card set in use, matched whole and in its own letter
+// case: on a file system that tells "Set.vtl" from "set.vtl", OK must not
+// reload the other one.
+int FindCardSetLine(HWND dialog) {
+    const int count = static_cast<int>(SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        const LRESULT length = SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETTEXTLEN, i, 0);
+        if (length < 0 || length >= CARDSET_WIDTH) continue;
+        char line[CARDSET_WIDTH];
+        SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
+        if (std::strcmp(line, Game.CardSetFile) == 0) return i;
+    }
+    return -1;
+}
+
+void ListCardSets(HWND dialog) {
+    // ProgramDir always fits PATH_WIDTH, so the pattern always fits here.
+    char pattern[PATH_WIDTH + sizeof CARDSET_PATTERN];
+    wsprintf(pattern, "%s%s", ProgramDir, CARDSET_PATTERN);
+    DlgDirList(dialog, pattern, CARDSET_LIST, 0, 0);
+    const int line = FindCardSetLine(dialog);
+    if (line >= 0) SendDlgItemMessage(dialog, CARDSET_LIST, LB_SETCURSEL, line, 0);
+}
+
+void ShowNames(HWND dialog) {
+    SendDlgItemMessage(dialog, PLAYER_NAME_BOX, CB_RESETCONTENT, 0, 0);
+    ListPlayerNames(GetDlgItem(dialog, PLAYER_NAME_BOX));
+    SetDlgItemText(dialog, PLAYER_NAME_BOX, Game.PlayerName);
+    // What OK keeps of a name: 15 characters; the fields take no more.
+    SendDlgItemMessage(dialog, PLAYER_NAME_BOX, CB_LIMITTEXT, NAME_WIDTH - 1, 0);
+    for (int p = 1; p < PLAYER_COUNT; ++p) {
+        const int field = FIRST_COMPUTER_NAME_FIELD + p - 1;
+        SetDlgItemText(dialog, field, Game.ComputerNames[p]);
+        SendDlgItemMessage(dialog, field, EM_LIMITTEXT, NAME_WIDTH - 1, 0);
+    }
+}
+
+void NameCharacterButtons(HWND dialog) {
+    for (int i = 0; i < SUSPECT_COUNT; ++i) {
+        char name[CARD_NAME_WIDTH];
+        LoadString(CardSetModule, CARD_NAME_STRING_FIRST + i, name, sizeof name);
+        SetDlgItemText(dialog, FIRST_CHARACTER_BUTTON + i, name);
+    }
+}
+
+// A setting outside its range marks the first button of the group.
+int ButtonFor(int value, int first, int last) {
+    const int id = first + value;
+    return id >= first && id <= last ? id : first;
+}
+
+}  // namespace
+
+OptionChoices FillOptionsDialog(HWND dialog) {
+    ListCardSets(dialog);
+    ShowNames(dialog);
+    NameCharacterButtons(dialog);
+    OptionChoices choices{
+        ButtonFor(Game.Level, FIRST_LEVEL_BUTTON, LAST_LEVEL_BUTTON),
+        ButtonFor(Game.PieceSetting - PIECE_RED, FIRST_COLOR_BUTTON, LAST_COLOR_BUTTON),
+        ButtonFor(Game.CharacterSetting, FIRST_CHARACTER_BUTTON, LAST_CHARACTER_BUTTON),
+    };
+    CheckRadioButton(dialog, FIRST_COLOR_BUTTON, LAST_COLOR_BUTTON, choices.piece);
+    CheckRadioButton(dialog, FIRST_CHARACTER_BUTTON, LAST_CHARACTER_BUTTON, choices.character);
+    CheckRadioButton(dialog, FIRST_LEVEL_BUTTON, LAST_LEVEL_BUTTON, choices.level);
+    CheckDlgButton(dialog, AUTO_RECORD_BOX, Game.AutoRecord ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, MOTIVES_BOX, Game.UseMotives ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, COLOR_CODING_BOX, Game.ColorCoding ? BST_CHECKED : BST_UNCHECKED);
+    return choices;
+}

@@ -1,0 +1,61 @@
+// The three play options of the options dialog: each takes effect and is
+// saved the moment its box is clicked; Cancel does not undo them.
+#include "OptionsDialog.h"
+#include "model/GameState.h"
+#include "modules/ModuleIds.h"
+#include "modules/ModuleLoading.h"
+#include "platform/Windows.h"
+#include "shell/MainWindow.h"
+#include "shell/Paths.h"
+#include "shell/Settings.h"
+
+namespace {
+
+void Mark(HWND dialog, int boxId, int16_t on) {
+    CheckDlgButton(dialog, boxId, on ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void Toggle(HWND dialog, int boxId, int16_t& option, const char* key) {
+    option = option ? 0 : 1;
+    Mark(dialog, boxId, option);
+    WriteSettingInt(IniPath, key, option);
+}
+
+// The other screens module is loaded before the one in use is let go: when it
+// does not load, the game keeps playing with the module, the flag and the
+// saved setting it had (the click already marked the box: it is cleared back).
+void ToggleMotives(HWND dialog) {
+    const bool wanted = Game.UseMotives == 0;
+    HINSTANCE other = LoadScreensModule(ProgramDir, wanted);
+    if (!IsModuleHandle(other)) {
+        Mark(dialog, MOTIVES_BOX, Game.UseMotives);
+        char text[80];
+        wsprintf(text, "Screens not loaded: %s\nMotives stay %s.",
+                 wanted ? MOTIVES_SCREENS_FILE : STANDARD_SCREENS_FILE, wanted ? "off" : "on");
+        MessageBox(dialog, text, "Vestrel", MB_ICONEXCLAMATION);
+        return;
+    }
+    Game.UseMotives = wanted ? 1 : 0;
+    Mark(dialog, MOTIVES_BOX, Game.UseMotives);
+    WriteSettingInt(IniPath, KEY_MOTIVE, Game.UseMotives);
+    ReleaseModule(ScreensModule);
+    ScreensModule = other;
+}
+
+}  // namespace
+
+void TogglePlayOption(HWND dialog, int boxId) {
+    switch (boxId) {
+        case AUTO_RECORD_BOX:
+            Toggle(dialog, boxId, Game.AutoRecord, KEY_AUTOREC);
+            break;
+        case COLOR_CODING_BOX:
+            Toggle(dialog, boxId, Game.ColorCoding, KEY_COLCODE);
+            break;
+        case MOTIVES_BOX:
+            ToggleMotives(dialog);
+            break;
+        default:
+            break;
+    }
+}
