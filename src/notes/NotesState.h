@@ -1,0 +1,28 @@
+#pragma once
+// What the notes dialog keeps between its messages.
+#include <cstdint>
+
+#include "NotesLayout.h"
+#include "model/Knowledge.h"
+#include "platform/Types.h"
+
+inline constexpr int FIRST_MEMO_BUTTON = 3117;
+inline constexpr int MEMO_BUTTON_LIMIT = MEMO_COLUMNS_WITH_MOTIVES;
+
+// Measured from the template in use; kept for the whole run.
+extern NotesLayout TheNotesLayout;
+// Width of one character of the notes: the bold notes font's with motives,
+// the system font's without.
+extern int16_t NotesCharWidth;
+
+// Copies of the human's two sheets, edited while the dialog is open.
+extern KnowledgeNode NotesHolderCopy;
+extern KnowledgeNode NotesExclusionCopy;
+
+extern int16_t MemoCount;
+extern HWND MemoButtons[MEMO_BUTTON_LIMIT];
+extern int16_t DownColumn, DownSection;
+extern int16_t DoubleColumn, DoubleSection;
+
+// Memo columns shown now: the memos, at most MaxMemoColumns of them.
+int16_t ShownMemoColumns();
