@@ -4,6 +4,7 @@
 
 #include "DialogShots.h"
 #include "HumanView.h"
+#include "NotesAnswers.h"
 #include "PlayState.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
@@ -95,5 +96,9 @@ void AnswerOpenedWindow(const OpenedWindow& opened) {
     else if (Is(opened, SHOWCARDPC_TEMPLATE) || Is(opened, SHOWCARDNDSP_TEMPLATE)) RecordAndClose(d);
     else if (Is(opened, ACCUSATIONSHOW_TEMPLATE)) ReadTheResult(d);
     else if (Is(opened, PCSUSPECT_TEMPLATE)) PressDialogButton(d, IDOK);
+    else if (Is(opened, UPDATENOTES_TEMPLATE)) {
+        WorkInTheNotes(d);
+        PressDialogButton(d, IDOK);
+    }
     else Close(d);
 }

@@ -1,0 +1,7 @@
+#pragma once
+// The automatic player in its detective notes: a box marked and unmarked
+// again, memos settled where the notes leave only one card for the shower,
+// memos struck once their shower is known to hold one of their cards.
+#include "platform/Types.h"
+
+void WorkInTheNotes(HWND dialog);
