@@ -193,7 +193,7 @@ void PlayComputerTurn(HWND hwnd) {
     for (HWND button : {RollDiceButton, SuspectButton, AccuseButton, DoneButton}) Enable(button, false);
     ShowComputerStatus(c);
     if (Player(c).inGame && DecideAccusation(c) == 1) {
-        if (MakeAccusation(hwnd, c) != 0) {
+        if (MakeAccusation(hwnd, c) == 1) {
             UpdateScoreRecord(Game.PlayerName, RecordLoss);
             FinishGame(hwnd);
             return;

@@ -1,5 +1,8 @@
 #include "Accusation.h"
 
+#include "AccusationResult.h"
+#include "Announcement.h"
+#include "SuggestionDialog.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 
@@ -10,20 +13,24 @@ bool AccusationMatchesSolution() {
     return a.suspect == s.suspect && a.weapon == s.weapon && a.room == s.room && motiveMatches;
 }
 
-// The accusation dialogs are not in the game yet. The human's accusation is
-// taken as cancelled; a computer's is judged and its verdict shown in a box.
-int16_t MakeAccusation(HWND, int16_t player) {
+int16_t MakeAccusation(HWND owner, int16_t player) {
+    if (player < 0 || player >= PLAYER_COUNT) return -1;
     Game.SuggestionMode = 0;
     Game.DialogPlayer = player;
-    if (player == 0) return -1;
-    Game.AccusationCorrect = AccusationMatchesSolution() ? 1 : 0;
-    char text[64];
-    if (Game.AccusationCorrect) {
-        wsprintf(text, "%s wins!", Game.ComputerNames[player]);
-        MessageBox(nullptr, text, "ACCUSATION RESULT", MB_OK);
-        return 1;
+    if (player == 0) {
+        // Only OK accuses: Cancel, or a dialog that could not open, judges nothing.
+        if (RunSuggestionDialog(owner) != 1) return -1;
+    } else {
+        RunAnnouncement(owner);  // what the computer has deduced is its accusation, told or not
     }
-    wsprintf(text, "%s is INCORRECT", Game.ComputerNames[player]);
-    MessageBox(nullptr, text, "ACCUSATION RESULT", MB_OK);
-    return 0;
+    Game.AccusationCorrect = AccusationMatchesSolution() ? 1 : 0;
+    if (Game.AccusationCorrect || player == 0) {
+        // The verdict is the judgement above, not what the result dialog returns.
+        ShowAccusationResult(owner);
+    } else {
+        char text[NAME_WIDTH + sizeof " is INCORRECT"];
+        wsprintf(text, "%.15s is INCORRECT", Game.ComputerNames[player]);
+        MessageBox(nullptr, text, "ACCUSATION RESULT", MB_OK);
+    }
+    return Game.AccusationCorrect;
 }

@@ -205,9 +205,17 @@ TEST_F(TurnFlow, DoneBeforeThePostedEndOfTheMoveRunsEndsTheMoveOnce) {
 TEST_F(TurnFlow, ComputersRightAccusationEndsTheGame) {
     Command(CMD_START_GAME);
     Convince(1, true);
+    std::string result;
+    onDialog = [&](const OpenedWindow& w) {
+        if (w.resourceName != std::to_string(ACCUSATIONSHOW_TEMPLATE)) return false;
+        result = DialogItemText(w.hwnd, 3044);
+        PressDialogButton(w.hwnd, IDOK);
+        return true;
+    };
     Command(CMD_DONE);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "ACCUSATION RESULT|HAL 9000 wins!");
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(result.rfind("HAL 9000 accuses ", 0), 0u) << result;
+    EXPECT_EQ(Game.AccusationCorrect, 1);
     EXPECT_EQ(Controls(), "00010 0101");  // Notes stays, Options back, Start Game gray
 }
 

@@ -1,0 +1,139 @@
+// A computer's suggestion reaches the human, who shows one matching card or,
+// holding none, says so.
+#include <cstdio>
+#include <initializer_list>
+
+#include "RefutationDialogs.h"
+#include "TurnDialogControls.h"
+#include "TurnDialogSupport.h"
+#include "model/GameState.h"
+#include "platform/Windows.h"
+#include "reasoning/RefutationRecording.h"
+#include "shell/BoardView.h"
+
+namespace {
+
+// "%s thinks %s did it in the %s with the %s, for reasons of %s" at its longest:
+// a player's name and four card names.
+constexpr std::size_t SENTENCE_SIZE = (NAME_WIDTH - 1) + 4 * (CARD_NAME_WIDTH - 1) + TextLength(" thinks ") +
+                                      TextLength(" did it in the ") + TextLength(" with the ") +
+                                      TextLength(", for reasons of ") + 1;
+
+int16_t HandSize = 5;
+bool SlotMatches[6] = {};
+bool AnyMatch = false;
+
+int16_t SlotCard(int slot) { return Game.Hands[0].cards[slot]; }
+
+bool IsSuggestedCard(int16_t cardNumber) {
+    if (cardNumber <= 0) return false;
+    for (CardCategory category :
+         {CardCategory::Suspect, CardCategory::Weapon, CardCategory::Motive, CardCategory::Room})
+        if (SuggestedCardIndex(category) == CardIndexOfNumber(cardNumber)) return true;
+    return false;
+}
+
+void SetSentence(HWND dialog) {
+    char suspect[CARD_NAME_WIDTH], weapon[CARD_NAME_WIDTH], room[CARD_NAME_WIDTH], motive[CARD_NAME_WIDTH];
+    LoadCardName(SuggestedCardIndex(CardCategory::Suspect), suspect);
+    LoadCardName(SuggestedCardIndex(CardCategory::Weapon), weapon);
+    LoadCardName(SuggestedCardIndex(CardCategory::Room), room);
+    LoadCardName(SuggestedCardIndex(CardCategory::Motive), motive);
+    char sentence[SENTENCE_SIZE];
+    const char* computer = Game.ComputerNames[Game.DialogPlayer];
+    if (Game.UseMotives)
+        wsprintf(sentence, "%.15s thinks %.31s did it in the %.31s with the %.31s, for reasons of %.31s",
+                 computer, suspect, room, weapon, motive);
+    else
+        wsprintf(sentence, "%.15s thinks %.31s did it in the %.31s with the %.31s", computer, suspect, room,
+                 weapon);
+    SetDlgItemText(dialog, SHOWCARD_SENTENCE, sentence);
+}
+
+HWND CreateChild(HWND dialog, const char* className, const char* text, PixelRect place, int id) {
+    return CreateWindow(className, text, WS_CHILD | WS_VISIBLE, place.x, place.y, place.width, place.height,
+                        dialog, id, nullptr, nullptr);
+}
+
+constexpr std::size_t SEEN_BY_SIZE = sizeof "Seen by: 2 3 4";
+
+// "Seen by:" (only without motives, where there is room for it) and the
+// screen numbers 2..4 of the computers that have seen the card.
+void SeenByText(int slot, char (&text)[SEEN_BY_SIZE]) {
+    std::size_t length = static_cast<std::size_t>(wsprintf(text, "%s", Game.UseMotives ? "" : "Seen by:"));
+    for (int j = 1; j < PLAYER_COUNT; ++j)
+        if (Game.Hands[0].shownTo[slot] & (1 << j))
+            length +=
+                static_cast<std::size_t>(std::snprintf(text + length, SEEN_BY_SIZE - length, " %d", j + 1));
+}
+
+void InitDialog(HWND dialog) {
+    SetSentence(dialog);
+    const bool motives = Game.UseMotives != 0;
+    HandSize = motives ? 6 : 5;
+    AnyMatch = false;
+    for (int i = 0; i < 6; ++i) {
+        SlotMatches[i] = i < HandSize && IsSuggestedCard(SlotCard(i));
+        AnyMatch = AnyMatch || SlotMatches[i];
+    }
+    if (!AnyMatch) {
+        CreateChild(dialog, "button", "No Cards to Show", NoCardsButtonPlace(motives), IDCANCEL);
+        return;
+    }
+    for (int i = 0; i < HandSize; ++i) {
+        HWND show = CreateChild(dialog, "button", "Show", ShowButtonPlace(i, motives), FIRST_SHOW_BUTTON + i);
+        if (!SlotMatches[i]) EnableWindow(show, FALSE);
+        char seenBy[SEEN_BY_SIZE];
+        SeenByText(i, seenBy);
+        CreateChild(dialog, "static", seenBy, SeenByPlace(i, motives), FIRST_SEEN_BY_STATIC + i);
+    }
+}
+
+void Paint(HWND dialog) {
+    PAINTSTRUCT paint;
+    HDC hdc = BeginPaint(dialog, &paint);
+    for (int i = 0; i < HandSize; ++i) {
+        if (SlotCard(i) <= 0) continue;
+        const PixelRect place = HandSlotPicture(i, Game.UseMotives != 0);
+        DrawCardPicture(hdc, SlotCard(i), place.x, place.y);
+    }
+    EndPaint(dialog, &paint);
+}
+
+// The suggester learns the answer, then the other computers by the level.
+void Answer(HWND dialog, int16_t card) {
+    const RefutationAnswer answer{Game.DialogPlayer, 0, card};
+    RecordLesson(answer.suggester, LessonFor(answer.suggester, false, answer, Game.Level), answer);
+    TeachComputerOnlookers(answer, Game.Level);
+    EndDialog(dialog, card ? 1 : 0);
+}
+
+}  // namespace
+
+INT_PTR SHOWCARDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+    switch (msg) {
+        case WM_INITDIALOG:
+            InitDialog(dialog);
+            return TRUE;
+        case WM_PAINT:
+            Paint(dialog);
+            return TRUE;
+        case WM_COMMAND: {
+            const int id = LOWORD(wParam);
+            if (id == IDCANCEL) {
+                // Esc, Alt+F4 and the window's Close send it too: a refusal
+                // only when no card matches, else the human must show one.
+                if (!AnyMatch) Answer(dialog, 0);
+                return TRUE;
+            }
+            const int slot = id - FIRST_SHOW_BUTTON;
+            if (slot < 0 || slot >= HandSize || !SlotMatches[slot]) return FALSE;
+            Game.Hands[0].shownTo[slot] =
+                static_cast<int16_t>(Game.Hands[0].shownTo[slot] | (1 << Game.DialogPlayer));
+            Answer(dialog, SlotCard(slot));
+            return TRUE;
+        }
+        default:
+            return FALSE;
+    }
+}

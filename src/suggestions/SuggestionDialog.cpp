@@ -1,0 +1,131 @@
+#include "SuggestionDialog.h"
+
+#include "Summon.h"
+#include "TurnDialogControls.h"
+#include "TurnDialogSupport.h"
+#include "model/GameState.h"
+#include "modules/ModuleDialogs.h"
+#include "modules/ModuleIds.h"
+#include "platform/Windows.h"
+#include "shell/MainWindow.h"
+
+namespace {
+
+constexpr COLORREF ENVELOPE_TEXT = 0x000000FF;
+constexpr COLORREF OWN_CARD_TEXT = 0x00FF0000;
+constexpr COLORREF OTHERS_CARD_TEXT = 0x0000BF00;
+
+// The card a button of the dialog stands for, or -1 for any other control.
+int16_t CardOfButton(int id) {
+    if (id >= FIRST_SUSPECT_BUTTON && id < FIRST_MOTIVE_BUTTON)
+        return static_cast<int16_t>(id - FIRST_SUSPECT_BUTTON);
+    if (id >= FIRST_MOTIVE_BUTTON && id < FIRST_ROOM_BUTTON)
+        return Game.UseMotives ? static_cast<int16_t>(id - FIRST_SUSPECT_BUTTON) : int16_t(-1);
+    if (id >= FIRST_ROOM_BUTTON && id <= LAST_ROOM_BUTTON)
+        return static_cast<int16_t>(id - FIRST_SUSPECT_BUTTON);
+    return -1;
+}
+
+void SetButtonNames(HWND dialog) {
+    for (int16_t card = 0; card < CARD_COUNT; ++card) {
+        if (CategoryOfCard(card) == CardCategory::Motive && !Game.UseMotives) continue;
+        char name[CARD_NAME_WIDTH];
+        LoadCardName(card, name);
+        SetDlgItemText(dialog, FIRST_SUSPECT_BUTTON + card, name);
+    }
+}
+
+void InitDialog(HWND dialog) {
+    SetButtonNames(dialog);
+    CardQuad& s = Game.Suggestion;
+    s.suspect = s.weapon = -1;
+    if (Game.SuggestionMode) {
+        s.room = Game.Players[0].room;
+        if (s.room >= 0 && s.room < ROOM_COUNT)
+            CheckRadioButton(dialog, FIRST_ROOM_BUTTON, LAST_ROOM_BUTTON, FIRST_ROOM_BUTTON + s.room);
+    } else {
+        s.room = -1;
+    }
+    s.motive = Game.UseMotives ? int16_t(-1) : int16_t(0);
+    EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
+}
+
+// A click on a card button: the card is chosen and marked within its group.
+// Returns false for a click that changes nothing (a room in a suggestion).
+bool ChooseCard(HWND dialog, int16_t card) {
+    CardQuad& s = Game.Suggestion;
+    const int16_t index = IndexInCategory(card);
+    const CardCategory category = CategoryOfCard(card);
+    if (category == CardCategory::Room && Game.SuggestionMode) return false;
+    const int first = FIRST_SUSPECT_BUTTON + CategoryFirstCard(category);
+    CheckRadioButton(dialog, first, first + CategorySize(category) - 1, first + index);
+    switch (category) {
+        case CardCategory::Suspect:
+            s.suspect = index;
+            break;
+        case CardCategory::Weapon:
+            s.weapon = index;
+            break;
+        case CardCategory::Motive:
+            s.motive = index;
+            break;
+        case CardCategory::Room:
+            s.room = index;
+            break;
+    }
+    if (SuggestionIsComplete()) EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
+    return true;
+}
+
+// The human's own notes colour each card: red in the envelope, blue its own,
+// green a computer's; an open card keeps the system's colours.
+INT_PTR ColorCard(HDC hdc, HWND control) {
+    if (!Game.ColorCoding || !Game.KnowledgeHeads[0]) return FALSE;
+    const int16_t card = CardOfButton(GetDlgCtrlID(control));
+    if (card < 0) return FALSE;
+    const int16_t entry = Game.KnowledgeHeads[0]->cell[card];
+    if (entry == 0) return FALSE;
+    COLORREF color = OTHERS_CARD_TEXT;
+    if (entry == IN_ENVELOPE)
+        color = ENVELOPE_TEXT;
+    else if (entry == 1)
+        color = OWN_CARD_TEXT;
+    SetTextColor(hdc, color);
+    return reinterpret_cast<INT_PTR>(WhiteBrush);
+}
+
+}  // namespace
+
+INT_PTR SUSPICIONPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_INITDIALOG:
+            InitDialog(dialog);
+            return TRUE;
+        case WM_CTLCOLOR:
+            return ColorCard(reinterpret_cast<HDC>(wParam), CtlColorWindow(lParam));
+        case WM_COMMAND: {
+            const int id = LOWORD(wParam);
+            if (id == IDOK) {
+                // OK is disabled until every category is chosen; a command sent
+                // past the disabled button is refused the same way.
+                if (!SuggestionIsComplete()) return TRUE;
+                if (Game.SuggestionMode) SummonSuggestedPiece(1);
+                EndDialog(dialog, 1);
+                return TRUE;
+            }
+            if (id == IDCANCEL) {
+                EndDialog(dialog, 0);
+                return TRUE;
+            }
+            const int16_t card = CardOfButton(id);
+            if (card < 0) return FALSE;
+            return ChooseCard(dialog, card) ? TRUE : FALSE;
+        }
+        default:
+            return FALSE;
+    }
+}
+
+INT_PTR RunSuggestionDialog(HWND owner) {
+    return RunModuleDialog(ScreensModule, SUSPICION_TEMPLATE, owner, SUSPICIONPROC);
+}

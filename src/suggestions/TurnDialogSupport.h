@@ -1,0 +1,37 @@
+#pragma once
+// What the turn dialogs share: the names of the suggested cards, the check
+// that the suggestion names a card in every category in play, and the place
+// of the picture area.
+#include <cstddef>
+#include <cstdint>
+
+#include "model/Cards.h"
+#include "model/GameState.h"
+#include "platform/Types.h"
+
+// The card index the Suggestion names in a category, or -1 when its word lies
+// outside the category (or names a motive while motives are off).
+int16_t SuggestedCardIndex(CardCategory category);
+
+// True when the Suggestion names a card in every category in play.
+bool SuggestionIsComplete();
+
+// The card's name from the card set (at most 31 bytes); empty when the card
+// index is out of range or the card set lacks the name.
+void LoadCardName(int16_t cardIndex, char (&name)[CARD_NAME_WIDTH]);
+
+// The suggested cards' names into statics 3039 (suspect), 3040 (weapon),
+// 3042 (room) and, with motives, 3041 (motive).
+void ShowSuggestedCardNames(HWND dialog);
+
+// Distance from the dialog's outer left edge to the right edge of control
+// 3073; 0 when the template lacks it. Measured at each opening, so it always
+// belongs to the screens module in use.
+int16_t MeasureCardAreaX(HWND dialog);
+
+// Length of a fixed text, for sizing the buffers of formatted sentences.
+constexpr std::size_t TextLength(const char* text) {
+    std::size_t n = 0;
+    while (text[n]) ++n;
+    return n;
+}
