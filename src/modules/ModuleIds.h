@@ -1,14 +1,16 @@
 #pragma once
-// What the game reads from its two module files, by id: the card set's
-// strings and bitmaps, and the screens module's dialog templates.
+// What the game reads by id: the card set's strings and bitmaps, the screens
+// module's dialog templates, and the program's own resources.
 
 // Card-set module: strings
 inline constexpr int CARDSET_AUTHOR_STRING = 900;
 inline constexpr int CARD_NAME_STRING_FIRST = 910;  // 910 + card index, through 936
 // Card-set module: bitmaps
 inline constexpr int CARD_PICTURE_FIRST = 1;  // card number 1..27, 112 x 160
-inline constexpr int ROOM_PICTURE_FIRST = 19;
+inline constexpr int CARD_PICTURE_LAST = 27;
+inline constexpr int ROOM_PICTURE_FIRST = 19;  // the rooms' cards, also painted over the board's rooms
 inline constexpr int PIECE_BITMAP_FIRST = 31;  // 31..34: red, blue, green, yellow, 16 x 16
+inline constexpr int PIECE_BITMAP_LAST = 34;
 inline constexpr const char* SQUARE_BITMAP = "SQUARE";
 
 // Screens module: dialog templates
@@ -20,6 +22,18 @@ inline constexpr int SHOWCARDPC_TEMPLATE = 2008;
 inline constexpr int SHOWCARDNDSP_TEMPLATE = 2009;
 inline constexpr int UPDATENOTES_TEMPLATE = 2010;
 inline constexpr int ACCUSATIONSHOW_TEMPLATE = 2011;
+
+// The program's own resources: icon and menu, dialog templates, bitmaps (the
+// options, card viewer and About templates are named in setup/)
+inline constexpr const char* PROGRAM_ICON = "VESTREL";
+inline constexpr const char* PROGRAM_MENU = "VESTREL";
+inline constexpr int SCORES_TEMPLATE = 2002;
+inline constexpr int DICE_TEMPLATE = 2004;
+inline constexpr int DICE_FACE_FIRST = 71;  // 71..76: the faces 1..6
+inline constexpr const char* DOOR_BITMAP = "DOOR";
+inline constexpr const char* MOVE_MARKER_BITMAP = "VMOVE";
+inline constexpr const char* NOCARD_BITMAP = "NOCARD";
+inline constexpr const char* ANYCARD_BITMAP = "ANYCARD";
 
 // Module file names
 inline constexpr const char* DEFAULT_CARDSET_FILE = "starship.vtl";

@@ -4,21 +4,69 @@
 #include <string>
 
 #include "ModuleIds.h"
+#include "platform/Gdi.h"
+
+namespace {
+
+HINSTANCE Failure(uintptr_t code) { return reinterpret_cast<HINSTANCE>(code); }
+
+void Explain(std::string* problem, const std::string& why) {
+    if (problem) *problem = why;
+}
+
+// Why LoadLibrary refused a module of the given kind ("card-set", "screens").
+std::string LoadProblem(HINSTANCE result, const char* kind) {
+    if (reinterpret_cast<uintptr_t>(result) == ERROR_BAD_FORMAT)
+        return std::string("not a ") + kind + " archive";
+    return "no such file in the program's directory";
+}
+
+// The first picture of the card set the game cannot draw, or an empty text.
+std::string UnreadablePicture(HINSTANCE cards) {
+    for (int id = CARD_PICTURE_FIRST; id <= CARD_PICTURE_LAST; ++id)
+        if (!LoadBitmap(cards, id)) return std::to_string(id);
+    for (int id = PIECE_BITMAP_FIRST; id <= PIECE_BITMAP_LAST; ++id)
+        if (!LoadBitmap(cards, id)) return std::to_string(id);
+    if (!LoadBitmap(cards, SQUARE_BITMAP)) return SQUARE_BITMAP;
+    return {};
+}
+
+}  // namespace
 
 bool IsBareModuleName(const char* fileName) {
     if (!fileName || !*fileName) return false;
     return !std::strchr(fileName, '/') && !std::strchr(fileName, '\\') && !std::strstr(fileName, "..");
 }
 
-HINSTANCE LoadCardSetModule(const char* fileName) {
-    if (!IsBareModuleName(fileName)) return reinterpret_cast<HINSTANCE>(ERROR_FILE_NOT_FOUND);
-    return LoadLibrary(fileName);
+HINSTANCE LoadCardSetModule(const char* fileName, std::string* problem) {
+    if (!IsBareModuleName(fileName)) {
+        Explain(problem, "not a plain file name");
+        return Failure(ERROR_FILE_NOT_FOUND);
+    }
+    HINSTANCE cards = LoadLibrary(fileName);
+    if (!IsModuleHandle(cards)) {
+        Explain(problem, LoadProblem(cards, "card-set"));
+        return cards;
+    }
+    // Pictures are decoded once per module: checking them now costs nothing later.
+    if (const std::string picture = UnreadablePicture(cards); !picture.empty()) {
+        FreeLibrary(cards);
+        Explain(problem, "picture " + picture + " cannot be read");
+        return Failure(ERROR_BAD_FORMAT);
+    }
+    return cards;
 }
 
-HINSTANCE LoadScreensModule(const char* programDir, bool useMotives) {
+const char* ScreensFileName(bool useMotives) {
+    return useMotives ? MOTIVES_SCREENS_FILE : STANDARD_SCREENS_FILE;
+}
+
+HINSTANCE LoadScreensModule(const char* programDir, bool useMotives, std::string* problem) {
     std::string path = programDir ? programDir : "";
-    path += useMotives ? MOTIVES_SCREENS_FILE : STANDARD_SCREENS_FILE;
-    return LoadLibrary(path.c_str());
+    path += ScreensFileName(useMotives);
+    HINSTANCE screens = LoadLibrary(path.c_str());
+    if (!IsModuleHandle(screens)) Explain(problem, LoadProblem(screens, "screens"));
+    return screens;
 }
 
 void ReleaseModule(HINSTANCE& module) {

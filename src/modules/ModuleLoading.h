@@ -1,17 +1,26 @@
 #pragma once
 // Loading the card-set and screens modules from the program's directory.
+#include <string>
+
 #include "platform/Modules.h"
 
 // A card-set name is a bare file name: no directory part ('/' or '\') and no
 // "..". Anything else is refused before any file is touched.
 bool IsBareModuleName(const char* fileName);
 
-// LoadLibrary of the card set; a name that is not bare fails like a missing
-// file. Check the result with IsModuleHandle.
-HINSTANCE LoadCardSetModule(const char* fileName);
+// LoadLibrary of the card set, which must also hold every picture the game
+// draws from it (1..27, 31..34, SQUARE); a name that is not bare fails like
+// a missing file. Check the result with IsModuleHandle. On failure `problem`
+// (when given) says why, for the player: "no such file in the program's
+// directory", "not a card-set archive", "picture 19 cannot be read".
+HINSTANCE LoadCardSetModule(const char* fileName, std::string* problem = nullptr);
 
-// LoadLibrary of programDir + "vtl_mot.dll" (motives on) or "vtl_std.dll".
-HINSTANCE LoadScreensModule(const char* programDir, bool useMotives);
+// LoadLibrary of programDir + "vtl_mot.dll" (motives on) or "vtl_std.dll";
+// `problem` as above ("not a screens archive").
+HINSTANCE LoadScreensModule(const char* programDir, bool useMotives, std::string* problem = nullptr);
+
+// The screens module's file name for the motives setting.
+const char* ScreensFileName(bool useMotives);
 
 // FreeLibrary when the handle is a loaded module; the handle becomes null.
 void ReleaseModule(HINSTANCE& module);

@@ -93,6 +93,20 @@ void StaticControl::paintEvent(QPaintEvent* e) {
     }
 }
 
+EditControl::EditControl(const QString& text) : QLineEdit(text) {
+    connect(this, &QLineEdit::textEdited, this, [this] { FitLimit(); });
+}
+
+void EditControl::SetTypingLimit(int limit) {
+    typingLimit_ = limit;
+    FitLimit();
+}
+
+void EditControl::SetTextWhole(const QString& text) {
+    setMaxLength(std::max<int>(typingLimit_, static_cast<int>(text.size())));
+    setText(text);
+}
+
 void EditControl::paintEvent(QPaintEvent* e) {
     ApplyControlColors(this, CTLCOLOR_EDIT);
     QLineEdit::paintEvent(e);
@@ -152,7 +166,7 @@ int ListControl::NextTabStop(int x) const {
             if (stop > x) return stop;
         return x + 8;
     }
-    int interval = tabStops.empty() ? 64 : std::max(1, tabStops[0]);
+    int interval = std::max(1, tabStops.empty() ? defaultTabInterval : tabStops[0]);
     return (x / interval + 1) * interval;
 }
 

@@ -92,9 +92,13 @@ LRESULT ListMessage(WindowObject* w, ListControl* list, UINT msg, WPARAM wp, LPA
             return found;
         }
         case LB_SETTABSTOPS: {
+            // Stops are dialog units across, of the dialog the list is in.
+            const WindowObject* parent = LiveWindow(w->parent);
+            const DialogUnits units = parent ? parent->units : DialogUnits{};
             list->tabStops.clear();
             const int* stops = reinterpret_cast<const int*>(lp);
-            for (WPARAM i = 0; stops && i < wp && i < 64; ++i) list->tabStops.push_back(stops[i] * 2);
+            for (WPARAM i = 0; stops && i < wp && i < 64; ++i)
+                list->tabStops.push_back(units.Across(stops[i]));
             list->viewport()->update();
             return TRUE;
         }
@@ -238,6 +242,7 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
     } else if (cls == "LISTBOX") {
         w->control = ControlClass::ListBox;
         auto* list = new ListControl((style & LBS_SORT) != 0, (style & LBS_USETABSTOPS) != 0);
+        list->defaultTabInterval = parent->units.Across(32);
         if (!(style & WS_VSCROLL)) list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (style & LBS_NOTIFY) {
             QObject::connect(list, &QListWidget::itemSelectionChanged, [w, list] {
@@ -314,7 +319,7 @@ LRESULT ControlMessage(WindowObject* w, UINT msg, WPARAM wp, LPARAM lp) {
     }
     if (auto* edit = dynamic_cast<EditControl*>(widget)) {
         if (msg == EM_LIMITTEXT) {
-            edit->setMaxLength(wp ? static_cast<int>(std::min<WPARAM>(wp, 32767)) : 32767);
+            edit->SetTypingLimit(wp ? static_cast<int>(std::min<WPARAM>(wp, 32767)) : 32767);
             return 0;
         }
         if (msg == EM_SETSEL) {
@@ -343,8 +348,8 @@ void SetControlTextOf(WindowObject* w, const QString& text) {
         group->setTitle(text);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setText(text);
+    else if (auto* edit = dynamic_cast<EditControl*>(widget))
+        edit->SetTextWhole(text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable())
         combo->setEditText(text);
 }

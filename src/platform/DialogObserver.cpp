@@ -94,8 +94,19 @@ std::string DialogItemText(HWND dialog, int id) {
     return w ? WindowTextOf(w).toStdString() : std::string();
 }
 
+bool DialogHasEnded(HWND dialog) {
+    WindowObject* w = LiveWindow(dialog);
+    return w && w->kind == WindowKind::Dialog && w->ended;
+}
+
 QImage GrabWindowImage(HWND hwnd) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->widget) return QImage();
     return w->widget->grab().toImage();
+}
+
+bool SaveWindowImage(HWND hwnd, const char* fileName) {
+    const QImage image = GrabWindowImage(hwnd);
+    if (image.isNull() || !fileName || !*fileName) return false;
+    return image.save(QString::fromUtf8(fileName), "PNG");
 }

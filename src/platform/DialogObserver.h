@@ -40,5 +40,10 @@ LRESULT SendDialogCommand(HWND dialog, int id);
 std::string DialogItemText(HWND dialog, int id);
 // The window as painted now (the client area of a class window).
 QImage GrabWindowImage(HWND hwnd);
+// Saves that picture as a PNG file; false when there is no picture or the
+// file cannot be written.
+bool SaveWindowImage(HWND hwnd, const char* fileName);
+// True once EndDialog was called on the dialog (while it still exists).
+bool DialogHasEnded(HWND dialog);
 // Dialogs, boxes and help windows open now, the newest last.
 std::vector<HWND> OpenModalWindows();

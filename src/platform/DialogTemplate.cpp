@@ -14,6 +14,7 @@ namespace {
 constexpr int MaxCoordinate = 4000;
 constexpr int MaxControls = 400;
 constexpr int MaxText = 1000;
+constexpr int MaxFontPoints = 72;
 
 // Shorthand control types, each a class with its usual styles.
 struct ControlType {
@@ -126,6 +127,17 @@ std::optional<ControlTemplate> ReadControl(const QJsonObject& o, std::string* er
     return c;
 }
 
+// "font": {"points": 8, "face": "DejaVu Sans"}; the face may be left out.
+bool ReadFont(const QJsonValue& value, DialogTemplate* t, std::string* error) {
+    if (value.isUndefined()) return true;
+    if (!value.isObject()) return *error = "font must be an object", false;
+    const QJsonObject font = value.toObject();
+    if (!ReadInt(font, "points", 1, MaxFontPoints, &t->fontPoints, error)) return false;
+    if (!ReadText(font, "face", &t->fontFace, error)) return false;
+    if (t->fontFace.size() >= static_cast<size_t>(LF_FACESIZE)) return *error = "font face too long", false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<DialogTemplate> ParseDialogTemplate(const QByteArray& json, std::string* error) {
@@ -142,6 +154,7 @@ std::optional<DialogTemplate> ParseDialogTemplate(const QByteArray& json, std::s
     if (!ReadText(o, "caption", &t.caption, error)) return std::nullopt;
     if (!ReadRect(o, &t.x, &t.y, &t.cx, &t.cy, error)) return std::nullopt;
     if (!ReadStyle(o.value(QLatin1String("style")), &t.style, error)) return std::nullopt;
+    if (!ReadFont(o.value(QLatin1String("font")), &t, error)) return std::nullopt;
     const QJsonValue controls = o.value(QLatin1String("controls"));
     if (!controls.isUndefined()) {
         if (!controls.isArray()) return *error = "controls must be a list", std::nullopt;

@@ -69,6 +69,10 @@ void DialogWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 void DialogWidget::keyPressEvent(QKeyEvent* e) {
     HWND h = WindowOfWidget(this);
     if (!h) return;
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
+        SendMessage(h, WM_CLOSE, 0, 0);  // also without a window manager to close it
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
         SendMessage(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
         return;
@@ -89,8 +93,9 @@ void DialogWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void DialogWidget::closeEvent(QCloseEvent* e) {
+    // The close button: WM_CLOSE, which the dialog turns into Cancel.
     e->ignore();
-    if (HWND h = WindowOfWidget(this)) SendMessage(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+    if (HWND h = WindowOfWidget(this)) SendMessage(h, WM_CLOSE, 0, 0);
 }
 
 void DialogWidget::reject() {

@@ -10,6 +10,8 @@
 #include "Window.h"
 #include "internal/DialogTemplate.h"
 #include "internal/DialogWidget.h"
+#include "internal/FontMeasures.h"
+#include "internal/FrameMetrics.h"
 #include "internal/Objects.h"
 
 namespace {
@@ -17,6 +19,20 @@ namespace {
 QWidget* OwnerWidget(HWND owner) {
     WindowObject* w = LiveWindow(owner);
     return w && w->frame ? w->frame->window() : nullptr;
+}
+
+// The template's font, or the system font with the classic 8 x 16 units.
+QFont DialogFont(const DialogTemplate& t, DialogUnits* units) {
+    if (t.fontPoints <= 0) {
+        *units = DialogUnits{};
+        return SystemFont();
+    }
+    QFont base = SystemFont();
+    if (!t.fontFace.empty()) base.setFamily(QString::fromStdString(t.fontFace));
+    const QFont font = FontOfCharacterHeight(base, PixelsOfPoints(t.fontPoints));
+    const FontMeasures m = MeasureFont(font);
+    *units = DialogUnits{std::max(1, m.aveCharWidth), std::max(1, m.height)};
+    return font;
 }
 
 HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, const std::string& name) {
@@ -30,7 +46,9 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, co
     w->frame = widget;
     w->parent = nullptr;
     w->resourceName = name;
-    widget->setFont(SystemFont());
+    const QFont font = DialogFont(t, &w->units);
+    const DialogUnits& u = w->units;
+    widget->setFont(font);
     widget->setWindowTitle(QString::fromStdString(t.caption));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     // WS_CAPTION is WS_BORDER | WS_DLGFRAME: a frame alone is no caption.
@@ -39,15 +57,21 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, co
     else
         flags |= Qt::FramelessWindowHint;
     widget->setWindowFlags(flags);
-    widget->setFixedSize(t.cx * DIALOG_UNIT_PIXELS, t.cy * DIALOG_UNIT_PIXELS);
-    // The template's position is relative to the owner's client area.
+    const QSize size(u.Across(t.cx), u.Down(t.cy));
+    widget->setFixedSize(size);
+    // The template's position is the outer corner, relative to the owner's
+    // client area; the client area lies inside the classic frame.
     QPoint origin(0, 0);
     if (WindowObject* o = LiveWindow(owner); o && o->widget) origin = o->widget->mapToGlobal(QPoint(0, 0));
-    widget->move(origin + QPoint(t.x * DIALOG_UNIT_PIXELS, t.y * DIALOG_UNIT_PIXELS));
+    const QMargins frame = ClassicFrameOf(w);
+    widget->setGeometry(
+        QRect(origin + QPoint(u.Across(t.x) + frame.left(), u.Down(t.y) + frame.top()), size));
     RegisterWindowObject(w);
     for (const ControlTemplate& c : t.controls) {
-        CreateControl(w, c.className, QString::fromStdString(c.text), c.style, c.x * DIALOG_UNIT_PIXELS,
-                      c.y * DIALOG_UNIT_PIXELS, c.cx * DIALOG_UNIT_PIXELS, c.cy * DIALOG_UNIT_PIXELS, c.id);
+        HWND control = CreateControl(w, c.className, QString::fromStdString(c.text), c.style, u.Across(c.x),
+                                     u.Down(c.y), u.Across(c.cx), u.Down(c.cy), c.id);
+        // Controls of the template speak in its font; those a procedure makes keep the system font.
+        if (control && t.fontPoints > 0) control->widget->setFont(font);
     }
     return w;
 }

@@ -2,9 +2,11 @@
 #include <QFontMetrics>
 
 #include "Gdi.h"
+#include "internal/FontMeasures.h"
 #include "internal/Objects.h"
 
-QFont FontOfContext(DeviceContext* dc);
+// The selected font and its measures (Fonts.cpp).
+QFont FontOfContext(DeviceContext* dc, FontMeasures* measures);
 
 namespace {
 
@@ -126,9 +128,9 @@ BOOL LineTo(HDC hdc, int x, int y) {
 BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int length) {
     if (!LiveDc(hdc) || !text || length < 0) return FALSE;
     const QString s = FromUtf8(text, length);
-    const QFont font = FontOfContext(hdc);
-    const QFontMetrics fm(font);
-    const int width = fm.horizontalAdvance(s);
+    FontMeasures m;
+    const QFont font = FontOfContext(hdc, &m);
+    const int width = QFontMetrics(font).horizontalAdvance(s);
     int left = x;
     if ((hdc->textAlign & TA_CENTER) == TA_CENTER)
         left = x - width / 2;
@@ -136,15 +138,14 @@ BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int length) {
         left = x - width;
     int top = y;
     if ((hdc->textAlign & TA_BASELINE) == TA_BASELINE)
-        top = y - fm.ascent();
+        top = y - m.ascent;
     else if ((hdc->textAlign & TA_BASELINE) == TA_BOTTOM)
-        top = y - fm.ascent() - fm.descent();
+        top = y - m.height;
     WithPainter(hdc, [&](QPainter& p) {
         p.setFont(font);
-        if (hdc->bkMode == OPAQUE)
-            p.fillRect(QRect(left, top, width, fm.ascent() + fm.descent()), ToQColor(hdc->bkColor));
+        if (hdc->bkMode == OPAQUE) p.fillRect(QRect(left, top, width, m.height), ToQColor(hdc->bkColor));
         p.setPen(ToQColor(hdc->textColor));
-        p.drawText(QPoint(left, top + fm.ascent()), s);
+        p.drawText(QPoint(left, top + m.ascent), s);
     });
     return TRUE;
 }

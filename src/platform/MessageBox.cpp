@@ -2,6 +2,8 @@
 #include "MessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -51,12 +53,34 @@ QMessageBox::Icon IconOf(UINT type) {
     }
 }
 
+// A title bar shows the caption in a bold face beside the window's icon and
+// buttons: the box is made at least that wide (up to the size of the game's
+// window), so a window manager does not cut the caption short.
+void FitCaption(QMessageBox* box, const QString& title) {
+    constexpr int TitleBarButtons = 100;
+    constexpr int WidestBox = 640;
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int wanted = std::min(QFontMetrics(bold).horizontalAdvance(title) + TitleBarButtons, WidestBox);
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 }  // namespace
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    return MessageBoxWithDetail(owner, text, caption, type, nullptr);
+}
+
+int MessageBoxWithDetail(HWND owner, LPCSTR text, LPCSTR caption, UINT type, LPCSTR detail) {
     const QString body = FromUtf8(text);
     const QString title = caption ? FromUtf8(caption) : QStringLiteral("Error");
-    std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), body.toUtf8().constData());
+    if (detail && *detail)
+        std::fprintf(stderr, "%s: %s: %s\n", title.toUtf8().constData(), body.toUtf8().constData(), detail);
+    else
+        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), body.toUtf8().constData());
     std::fflush(stderr);
 
     WindowObject* ownerObject = LiveWindow(owner);
@@ -70,6 +94,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         b->setProperty("vestrelId", spec.id);
         if (spec.id == escapeId) box->setEscapeButton(b);
     }
+    FitCaption(box, title);
     auto* w = new WindowObject;
     w->kind = WindowKind::MessageBox;
     w->widget = box;

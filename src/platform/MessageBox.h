@@ -6,3 +6,6 @@
 
 // Returns the id of the button pressed (IDOK, IDCANCEL, IDYES ...).
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+// The same box; the line on standard error goes on with the detail the box
+// leaves out ("caption: text: detail"), such as which file and why.
+int MessageBoxWithDetail(HWND owner, LPCSTR text, LPCSTR caption, UINT type, LPCSTR detail);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <optional>
 
+#include "Dialogs.h"
 #include "Testing.h"
 #include "Window.h"
 #include "internal/Objects.h"
@@ -65,7 +66,15 @@ LRESULT CallWindow(WindowObject* w, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WindowKind::Dialog: {
             INT_PTR r = w->dlgProc ? w->dlgProc(w, msg, wParam, lParam) : 0;
             if (r || msg == WM_CTLCOLOR || msg == WM_INITDIALOG) return r;
-            if (msg == WM_CLOSE) return 0;  // a dialog ends only through EndDialog
+            if (msg == WM_CLOSE) {
+                // As the Cancel button would, unless that button is disabled; the
+                // procedure alone decides whether the dialog ends.
+                HWND cancel = GetDlgItem(w, IDCANCEL);
+                if (!cancel || IsWindowEnabled(cancel))
+                    PostMessage(w, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                                reinterpret_cast<LPARAM>(cancel));
+                return 0;
+            }
             return DefWindowProc(w, msg, wParam, lParam);
         }
         case WindowKind::Control:

@@ -2,6 +2,7 @@
 #include "Modules.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "Testing.h"
@@ -20,6 +21,19 @@ QString ProgramFileName() {
 }
 
 QString ProgramDirectory() { return QFileInfo(ProgramFileName()).absolutePath(); }
+
+// The file of that name in the directory; names are compared as the classic
+// file system does, without regard to letter case, when the exact name is
+// not there (the first match in name order wins).
+QFileInfo FileInDirectory(const QString& dir, const QString& name) {
+    const QFileInfo exact(dir + QLatin1Char('/') + name);
+    if (exact.exists()) return exact;
+    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& candidate : names)
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0)
+            return QFileInfo(dir + QLatin1Char('/') + candidate);
+    return exact;
+}
 
 }  // namespace
 
@@ -60,7 +74,7 @@ HINSTANCE LoadLibrary(LPCSTR fileName) {
         if (dir.isEmpty() || dir != QFileInfo(programDir).canonicalFilePath())
             return ErrorHandle(ERROR_FILE_NOT_FOUND);
     }
-    const QFileInfo file(programDir + QLatin1Char('/') + base);
+    const QFileInfo file = FileInDirectory(programDir, base);
     if (!file.isFile() || !file.isReadable()) return ErrorHandle(ERROR_FILE_NOT_FOUND);
     const std::string path = file.canonicalFilePath().toStdString();
     if (ModuleObject* loaded = FindLoadedModule(path)) {

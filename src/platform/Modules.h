@@ -7,7 +7,10 @@
 
 // Loads a module file from the program's directory. Takes a bare file name,
 // or a path whose directory is the program's directory; anything else fails.
-// Returns a handle (IsModuleHandle) or an error number below 32.
+// A name matches a file whatever the letters' case when no file has the
+// exact name. Returns a handle (IsModuleHandle) or an error number below 32:
+// ERROR_FILE_NOT_FOUND, or ERROR_BAD_FORMAT for a file that is no readable
+// module archive.
 HINSTANCE LoadLibrary(LPCSTR fileName);
 BOOL FreeLibrary(HINSTANCE module);
 inline bool IsModuleHandle(HINSTANCE module) {

@@ -1,5 +1,5 @@
 // Private profile files on disk. A file larger than 1 MB is not a settings
-// file of ours and reads as empty.
+// file of ours: it reads as empty and is never written over.
 #include "Profile.h"
 
 #include <cerrno>
@@ -8,31 +8,40 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "internal/ProfileFile.h"
 
 namespace {
 
-constexpr std::streamoff MaxFileSize = 1 << 20;
+constexpr size_t MaxFileSize = 1 << 20;
 
-std::optional<std::string> ReadFile(const char* name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return std::nullopt;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || size > MaxFileSize) return std::string();
-    in.seekg(0);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+enum class FileState { Missing, Read, Unusable };
+
+// The file's text; a file that is there but cannot be read whole (too large,
+// unreadable) is Unusable.
+FileState ReadFile(const char* name, std::string* text) {
+    text->clear();
+    std::FILE* f = std::fopen(name, "rb");
+    if (!f) return errno == ENOENT ? FileState::Missing : FileState::Unusable;
+    char buffer[4096];
+    size_t n = 0;
+    bool usable = true;
+    while (usable && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+        usable = text->size() + n <= MaxFileSize;
+        if (usable) text->append(buffer, n);
+    }
+    usable = usable && !std::ferror(f);
+    std::fclose(f);
+    if (usable) return FileState::Read;
+    text->clear();
+    return FileState::Unusable;
 }
 
 std::optional<std::string> Lookup(LPCSTR section, LPCSTR key, LPCSTR fileName) {
     if (!section || !key || !fileName) return std::nullopt;
-    auto text = ReadFile(fileName);
-    if (!text) return std::nullopt;
-    return ProfileFile::Parse(*text).Get(section, key);
+    std::string text;
+    if (ReadFile(fileName, &text) != FileState::Read) return std::nullopt;
+    return ProfileFile::Parse(text).Get(section, key);
 }
 
 // Copies at most size - 1 bytes, backing off to a UTF-8 character boundary.
@@ -69,8 +78,10 @@ int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fi
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
     if (!section || !fileName) return FALSE;
-    auto text = ReadFile(fileName);
-    ProfileFile file = ProfileFile::Parse(text.value_or(std::string()));
+    std::string text;
+    // Writing what could not be read would lose the rest of the file.
+    if (ReadFile(fileName, &text) == FileState::Unusable) return FALSE;
+    ProfileFile file = ProfileFile::Parse(text);
     if (!key)
         file.RemoveSection(section);
     else if (!value)

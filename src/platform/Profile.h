@@ -14,5 +14,7 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
 // not start with a number.
 int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
 // Sets key = value (a null value removes the key, a null key the section).
-// Creates the file and the section when needed. FALSE when it cannot write.
+// Creates the file and the section when needed. FALSE when it cannot write,
+// and when the file is there but cannot be read whole (over 1 MB, not
+// readable): such a file is left as it was.
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);

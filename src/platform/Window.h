@@ -39,6 +39,8 @@ HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 HWND GetParent(HWND hwnd);
 int GetDlgCtrlID(HWND hwnd);
+// A dialog's outer corner goes to (x, y) and its size stays; a child window
+// gets the whole rectangle; a top-level class window's frame is moved there.
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text);
@@ -48,7 +50,11 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int size);
 int GetWindowTextLength(HWND hwnd);
 
 BOOL GetClientRect(HWND hwnd, RECT* rect);
-BOOL GetWindowRect(HWND hwnd, RECT* rect);  // screen coordinates, frame included
+// Screen coordinates of the client area with the classic frame around it (a
+// top-level window's as CreateWindow counts it; a dialog's the same, without
+// the menu bar, or none for a dialog without a caption), whatever frame the
+// desktop really draws.
+BOOL GetWindowRect(HWND hwnd, RECT* rect);
 BOOL ScreenToClient(HWND hwnd, POINT* point);
 BOOL ClientToScreen(HWND hwnd, POINT* point);
 

@@ -10,6 +10,7 @@
 #include "Menus.h"
 #include "Window.h"
 #include "internal/ClassWidgets.h"
+#include "internal/FrameMetrics.h"
 #include "internal/Objects.h"
 #include "internal/WindowClasses.h"
 
@@ -17,10 +18,6 @@ void AttachMenu(HMENU menu, QMainWindow* frame, HWND owner);
 
 namespace {
 
-// The classic non-client sizes a top-level window's outer size includes.
-constexpr int FrameWidth = 4;
-constexpr int CaptionHeight = 20;
-constexpr int MenuBarHeight = 18;
 constexpr int DefaultWidth = 640;
 constexpr int DefaultHeight = 480;
 
@@ -123,9 +120,9 @@ HWND CreateClassWindow(const RegisteredClass& cls, LPCSTR windowName, DWORD styl
 
         if (width == CW_USEDEFAULT || width <= 0) width = DefaultWidth;
         if (height == CW_USEDEFAULT || height <= 0) height = DefaultHeight;
-        int clientWidth = std::max(1, width - 2 * FrameWidth);
-        int clientHeight =
-            std::max(1, height - 2 * FrameWidth - CaptionHeight - (w->menu ? MenuBarHeight : 0));
+        const QMargins frameMargins = ClassicFrameOf(w);
+        int clientWidth = std::max(1, width - frameMargins.left() - frameMargins.right());
+        int clientHeight = std::max(1, height - frameMargins.top() - frameMargins.bottom());
         if (style & WS_THICKFRAME) {
             client->resize(clientWidth, clientHeight);
         } else {
@@ -215,6 +212,21 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         default:
             return 0;
+    }
+}
+
+QMargins ClassicFrameOf(const WindowObject* w) {
+    if (!w->frame || !w->frame->isWindow()) return {};
+    const int caption = FRAME_WIDTH + CAPTION_HEIGHT;
+    switch (w->kind) {
+        case WindowKind::ClassWindow:
+            return {FRAME_WIDTH, caption + (w->menu ? MENU_BAR_HEIGHT : 0), FRAME_WIDTH, FRAME_WIDTH};
+        case WindowKind::Dialog:
+            // WS_CAPTION is WS_BORDER | WS_DLGFRAME: a frame alone is no caption.
+            if ((w->style & WS_CAPTION) != WS_CAPTION) return {};
+            return {FRAME_WIDTH, caption, FRAME_WIDTH, FRAME_WIDTH};
+        default:
+            return {FRAME_WIDTH, caption, FRAME_WIDTH, FRAME_WIDTH};
     }
 }
 
@@ -327,10 +339,15 @@ int GetDlgCtrlID(HWND hwnd) {
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->frame) return FALSE;
-    if (w->frame == w->widget && w->kind != WindowKind::Dialog)
+    if (w->kind == WindowKind::Dialog) {
+        // The outer corner goes to (x, y): the client area lies inside the classic frame.
+        const QMargins m = ClassicFrameOf(w);
+        w->widget->setGeometry(QRect(QPoint(x + m.left(), y + m.top()), w->widget->size()));
+    } else if (w->frame == w->widget) {
         w->widget->setGeometry(x, y, width, height);
-    else
+    } else {
         w->frame->move(x, y);
+    }
     if (repaint) w->frame->update();
     return TRUE;
 }
@@ -356,13 +373,11 @@ BOOL GetClientRect(HWND hwnd, RECT* rect) {
 
 BOOL GetWindowRect(HWND hwnd, RECT* rect) {
     WindowObject* w = LiveWindow(hwnd);
-    if (!w || !w->frame || !rect) return FALSE;
-    QRect r;
-    if (w->frame->isWindow()) {
-        r = w->frame->frameGeometry();
-    } else {
-        r = QRect(w->frame->mapToGlobal(QPoint(0, 0)), w->frame->size());
-    }
+    if (!w || !w->widget || !rect) return FALSE;
+    // From the client area outward by the classic frame, never by the frame
+    // a window manager happens to draw.
+    const QRect client(w->widget->mapToGlobal(QPoint(0, 0)), w->widget->size());
+    const QRect r = client.marginsAdded(ClassicFrameOf(w));
     *rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     return TRUE;
 }

@@ -1,9 +1,123 @@
 #include "Scores.h"
 
-// The records file is not kept yet: results are not counted.
-void ListPlayerNames(HWND) {}
-bool HasPlayerRecord(const char*) { return false; }
-void AddPlayerRecord(const char*) {}
-void UpdateScoreRecord(const char*, ScoreAction) {}
-void FillScoresList(HWND, int) {}
-void ShowScoresDialog(HWND) {}
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/GameState.h"
+#include "modules/ModuleIds.h"
+#include "platform/Dialogs.h"
+#include "platform/Modules.h"
+#include "platform/Windows.h"
+#include "shell/Paths.h"
+#include "shell/Settings.h"
+
+namespace {
+
+// The columns of the list, in dialog units from its left edge: win, loss
+// and wrong at each level. The template's headings stand over them.
+constexpr int SCORE_TAB_STOPS[] = {76, 100, 124, 166, 190, 214, 256, 280, 304};
+
+void BecomeHuman() { std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "%s", DEFAULT_PLAYER_NAME); }
+
+// The player records of the file; false (and PlayerName "Human") when the
+// file cannot be read.
+bool ReadRecordsOrBecomeHuman(std::vector<ScoreRecord>* records) {
+    if (ReadPlayerRecords(RecordsPath, records)) return true;
+    BecomeHuman();
+    return false;
+}
+
+// The name of the selected line: the text before its first TAB, at most 15
+// bytes. False with no line selected.
+bool SelectedName(HWND dialog, char (&name)[RECORD_NAME_BYTES]) {
+    const LRESULT row = SendDlgItemMessage(dialog, SCORES_LIST, LB_GETCURSEL, 0, 0);
+    if (row == LB_ERR) return false;
+    const LRESULT length =
+        SendDlgItemMessage(dialog, SCORES_LIST, LB_GETTEXTLEN, static_cast<WPARAM>(row), 0);
+    if (length < 0) return false;
+    std::string line(static_cast<size_t>(length) + 1, '\0');
+    SendDlgItemMessage(dialog, SCORES_LIST, LB_GETTEXT, static_cast<WPARAM>(row),
+                       reinterpret_cast<LPARAM>(line.data()));
+    const size_t tab = line.find('\t');
+    CopyRecordName(line.c_str(), static_cast<int>(tab == std::string::npos ? line.size() : tab), name);
+    return true;
+}
+
+void InitScores(HWND dialog) {
+    SendDlgItemMessage(dialog, SCORES_LIST, LB_RESETCONTENT, 0, 0);
+    SendDlgItemMessage(dialog, SCORES_LIST, LB_SETTABSTOPS, std::size(SCORE_TAB_STOPS),
+                       reinterpret_cast<LPARAM>(SCORE_TAB_STOPS));
+    FillScoresList(dialog, SCORES_LIST);
+}
+
+// The list is not refilled: the line keeps its old numbers until the dialog
+// opens again.
+void ChangeSelected(HWND dialog, ScoreAction action) {
+    char name[RECORD_NAME_BYTES];
+    if (SelectedName(dialog, name)) UpdateScoreRecord(name, action);
+}
+
+}  // namespace
+
+void ListPlayerNames(HWND combo) {
+    std::vector<ScoreRecord> records;
+    if (!ReadRecordsOrBecomeHuman(&records)) return;
+    for (const ScoreRecord& record : records) {
+        char name[RECORD_NAME_BYTES];
+        RecordName(record, name);
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    }
+}
+
+bool HasPlayerRecord(const char* name) { return HasRecordNamed(RecordsPath, name); }
+
+void AddPlayerRecord(const char* name) { AddRecord(RecordsPath, name); }
+
+void UpdateScoreRecord(const char* name, ScoreAction action) {
+    // Copied first: `name` may be PlayerName itself. A longer name has no
+    // record; cut, it could count for another player.
+    char target[NAME_WIDTH];
+    if (std::strlen(name) >= sizeof target) return;
+    std::memcpy(target, name, std::strlen(name) + 1);
+    const bool changed = ApplyScoreAction(RecordsPath, target, action, Game.Level);
+    if (changed && action == DeletePlayer && std::strcmp(target, Game.PlayerName) == 0) BecomeHuman();
+}
+
+void FillScoresList(HWND dialog, int listId) {
+    std::vector<ScoreRecord> records;
+    if (!ReadRecordsOrBecomeHuman(&records)) return;
+    for (const ScoreRecord& record : records) {
+        char line[SCORE_LINE_WIDTH];
+        FormatScoreLine(record, line);
+        SendDlgItemMessage(dialog, listId, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+    }
+}
+
+INT_PTR DISPSCORESPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+    switch (msg) {
+        case WM_INITDIALOG:
+            InitScores(dialog);
+            return TRUE;
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDCANCEL:  // "Done!", also the Escape key
+                    EndDialog(dialog, 0);
+                    return TRUE;
+                case SCORES_RESET:
+                    ChangeSelected(dialog, ResetScore);
+                    return TRUE;
+                case SCORES_DELETE:
+                    ChangeSelected(dialog, DeletePlayer);
+                    return TRUE;
+                default:
+                    return FALSE;
+            }
+        default:
+            return FALSE;
+    }
+}
+
+void ShowScoresDialog(HWND owner) { DialogBox(GetProgramInstance(), SCORES_TEMPLATE, owner, DISPSCORESPROC); }

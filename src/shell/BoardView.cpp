@@ -3,6 +3,7 @@
 #include "BitmapDrawing.h"
 #include "MainWindow.h"
 #include "model/GameState.h"
+#include "modules/ModuleIds.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ int SquareX(int col) { return BOARD_LEFT + SQUARE_SIZE * col; }
 int SquareY(int row) { return SQUARE_SIZE * row; }
 
 void PaintTiles(HDC hdc) {
-    BitmapBrush tile(hdc, CardSetModule, "SQUARE");
+    BitmapBrush tile(hdc, CardSetModule, SQUARE_BITMAP);
     if (!tile.valid()) return;
     int x = BOARD_LEFT;
     for (int16_t col = 0; col < BOARD_COLS; ++col, x += tile.width()) {
@@ -23,25 +24,28 @@ void PaintTiles(HDC hdc) {
 void PaintRooms(HDC hdc) {
     for (int16_t room = 0; room < ROOM_COUNT; ++room) {
         const Square o = RoomOrigin(room);
-        DrawCardPicture(hdc, CardNumber(ROOM_FIRST + room), SquareX(o.col), SquareY(o.row));
+        DrawCardPicture(hdc, ROOM_PICTURE_FIRST + room, SquareX(o.col), SquareY(o.row));
     }
 }
 
 void PaintDoorMarks(HDC hdc) {
-    BitmapBrush arrow(hdc, GetProgramInstance(), "DOOR");
-    for (const Square mark : DoorMarks) arrow.DrawAt(9 + SQUARE_SIZE * mark.col, 10 + SQUARE_SIZE * mark.row, SRCPAINT);
+    BitmapBrush arrow(hdc, GetProgramInstance(), DOOR_BITMAP);
+    for (const Square mark : DoorMarks)
+        arrow.DrawAt(9 + SQUARE_SIZE * mark.col, 10 + SQUARE_SIZE * mark.row, SRCPAINT);
 }
 
 void PaintPieces(HDC hdc) {
     for (const PlayerRecord& player : Game.Players)
         if (player.piece != 0)
-            DrawModuleBitmap(hdc, CardSetModule, player.piece, SquareX(player.col), SquareY(player.row), SRCCOPY);
+            DrawModuleBitmap(hdc, CardSetModule, player.piece, SquareX(player.col), SquareY(player.row),
+                             SRCCOPY);
 }
 
 void PaintMoveMarker(HDC hdc, int16_t moving) {
     if (Game.CurrentPlayer != 0 || moving == 0) return;
     const PlayerRecord& human = Game.Players[0];
-    DrawModuleBitmap(hdc, GetProgramInstance(), "VMOVE", SquareX(human.col), SquareY(human.row), SRCPAINT);
+    DrawModuleBitmap(hdc, GetProgramInstance(), MOVE_MARKER_BITMAP, SquareX(human.col), SquareY(human.row),
+                     SRCPAINT);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "BitmapDrawing.h"
 #include "model/GameRandom.h"
 #include "model/GameState.h"
+#include "modules/ModuleIds.h"
 #include "platform/Windows.h"
 
 namespace {
@@ -41,7 +42,8 @@ void PaintDice(HWND dialog) {
     HDC hdc = BeginPaint(dialog, &paint);
     for (int i = 0; i < 2; ++i)
         if (Game.Dice[i] > 0 && Game.Dice[i] <= 6)
-            DrawModuleBitmap(hdc, GetProgramInstance(), 70 + Game.Dice[i], 18 + 44 * i, 14, SRCCOPY);
+            DrawModuleBitmap(hdc, GetProgramInstance(), DICE_FACE_FIRST + Game.Dice[i] - 1, 18 + 44 * i, 14,
+                             SRCCOPY);
     EndPaint(dialog, &paint);
 }
 

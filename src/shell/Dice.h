@@ -2,9 +2,9 @@
 // The dice: a small modal dialog in which two dice turn for about a second.
 #include <cstdint>
 
+#include "modules/ModuleIds.h"  // DICE_TEMPLATE, the program's dice dialog
 #include "platform/Types.h"
 
-inline constexpr int DICE_TEMPLATE = 2004;
 inline constexpr UINT DICE_TIMER = 1;
 inline constexpr int DICE_TURNS = 10;
 

@@ -3,7 +3,6 @@
 #include "MainWindow.h"
 #include "Paths.h"
 #include "Settings.h"
-#include "platform/Testing.h"
 
 int StartVestrel(HINSTANCE instance, HINSTANCE previous) {
     if (!previous && !RegisterMainClass(instance)) {
@@ -28,10 +27,6 @@ int StartVestrel(HINSTANCE instance, HINSTANCE previous) {
 }
 
 int VestrelMain(HINSTANCE instance, HINSTANCE previous, const char*, int) {
-    int status = StartVestrel(instance, previous);
-    if (status != 0) {
-        TakeQuitRequest();
-        return status;
-    }
-    return RunMessageLoop();
+    const int status = StartVestrel(instance, previous);
+    return status != 0 ? status : RunMessageLoop();
 }

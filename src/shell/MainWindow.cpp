@@ -1,10 +1,13 @@
 // Creating and destroying the main window's contents.
 #include "MainWindow.h"
 
+#include <string>
+
 #include "BoardView.h"
 #include "Paths.h"
 #include "model/Deal.h"
 #include "model/GameState.h"
+#include "modules/ModuleIds.h"
 #include "modules/ModuleLoading.h"
 
 HINSTANCE ProgramInstance = nullptr;
@@ -35,17 +38,26 @@ void DeleteBrush(HBRUSH& brush) {
     brush = nullptr;
 }
 
+// The box keeps the game's own text; the line on standard error also names
+// the file and what is wrong with it.
+void ReportModuleFailure(const char* text, const std::string& file, const std::string& problem) {
+    const std::string detail = file + ": " + problem;
+    MessageBoxWithDetail(nullptr, text, "PROGRAM ERROR", MB_ICONHAND, detail.c_str());
+}
+
 // Both modules are tried, so both failure boxes can appear, the card set's first.
 bool LoadModules() {
-    CardSetModule = LoadCardSetModule(Game.CardSetFile);
+    std::string problem;
+    CardSetModule = LoadCardSetModule(Game.CardSetFile, &problem);
     bool ok = true;
     if (!IsModuleHandle(CardSetModule)) {
-        MessageBox(nullptr, "Cards not loaded", "PROGRAM ERROR", MB_ICONHAND);
+        ReportModuleFailure("Cards not loaded", Game.CardSetFile, problem);
         ok = false;
     }
-    ScreensModule = LoadScreensModule(ProgramDir, Game.UseMotives != 0);
+    const bool motives = Game.UseMotives != 0;
+    ScreensModule = LoadScreensModule(ProgramDir, motives, &problem);
     if (!IsModuleHandle(ScreensModule)) {
-        MessageBox(nullptr, "Screens not loaded", "PROGRAM ERROR", MB_ICONHAND);
+        ReportModuleFailure("Screens not loaded", ScreensFileName(motives), problem);
         ok = false;
     }
     return ok;
@@ -74,8 +86,6 @@ void CreateBar(HWND hwnd) {
 }
 
 }  // namespace
-
-bool StartupFailed() { return ModuleFailed; }
 
 void GiveOutPiecesAndCharacters() {
     Game.Players[0].piece = Game.PieceSetting;
@@ -145,12 +155,12 @@ ATOM RegisterMainClass(HINSTANCE instance) {
     wc.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
     wc.lpfnWndProc = WNDPROC;
     wc.hInstance = instance;
-    wc.hIcon = LoadIcon(instance, "VESTREL");
+    wc.hIcon = LoadIcon(instance, PROGRAM_ICON);
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     // Lives as long as the class: kept across every window of the run.
     static HBRUSH background = CreateSolidBrush(MAIN_BACKGROUND);
     wc.hbrBackground = background;
-    wc.lpszMenuName = "VESTREL";
+    wc.lpszMenuName = PROGRAM_MENU;
     wc.lpszClassName = MAIN_CLASS_NAME;
     return RegisterClass(&wc);
 }

@@ -68,10 +68,6 @@ LRESULT WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CreateMainWindowContents(HWND hwnd);
 void DestroyMainWindowContents();
 
-// True after a module failed to load at start: the program then ends with a
-// non-zero status.
-bool StartupFailed();
-
 // Players 1..3 take the piece and the character after the one before them.
 void GiveOutPiecesAndCharacters();
 

@@ -1,12 +1,23 @@
 #include "Screenshot.h"
 
-#include <QImage>
-#include <QString>
+#include <cstdio>
 
+#include "Entry.h"
+#include "MainWindow.h"
 #include "platform/DialogObserver.h"
+#include "platform/Windows.h"
 
-bool SaveClientAreaPng(HWND hwnd, const char* fileName) {
-    QImage image = GrabWindowImage(hwnd);
-    if (image.isNull() || !fileName) return false;
-    return image.save(QString::fromUtf8(fileName), "PNG");
+int RunScreenshot(const char* fileName) {
+    AddDialogObserver([](const OpenedWindow& opened) {
+        if (opened.kind == OpenedKind::MessageBox) PressDialogButton(opened.hwnd, IDOK);
+    });
+    const int status = StartVestrel(GetProgramInstance(), nullptr);
+    if (status != 0) return status;
+    if (!SaveWindowImage(MainWindow, fileName)) {
+        std::fprintf(stderr, "vestrel: cannot write the screenshot %s\n", fileName);
+        DestroyWindow(MainWindow);
+        return 1;
+    }
+    SendMessage(MainWindow, WM_CLOSE, 0, 0);
+    return RunMessageLoop();
 }

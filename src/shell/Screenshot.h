@@ -1,6 +1,7 @@
 #pragma once
-// Saving a window's client area as a PNG file (pixel (0, 0) is the client
-// area's top-left corner).
-#include "platform/Windows.h"
+// A screenshot run: the game starts as usual, its main window's client area
+// is saved as a PNG file (pixel (0, 0) is the client area's top-left corner)
+// and the program ends. Nobody is there to answer a box: each is taken as read.
 
-bool SaveClientAreaPng(HWND hwnd, const char* fileName);
+// Returns the program's exit status: 0 when the picture was saved.
+int RunScreenshot(const char* fileName);

@@ -21,14 +21,17 @@ int16_t SwitchSetting(const char* iniPath, const char* key, int fallback) {
 }
 
 // A card-set name too long for any file of the program's directory is not
-// cut into another name: the default card set is used instead. The buffer
+// cut into another name, and an empty one names nothing: the default card
+// set is used instead. The buffer
 // has room past the limit for a whole UTF-8 character, so any longer value
 // reads as at least CARDSET_WIDTH bytes.
 void ReadCardSetSetting(const char* iniPath) {
     char name[CARDSET_WIDTH + 4];
     int length = GetPrivateProfileString(SETTINGS_SECTION, KEY_CARDSET, DEFAULT_CARDSET_FILE, name,
                                          sizeof name, iniPath);
-    if (length >= CARDSET_WIDTH) length = std::snprintf(name, sizeof name, "%s", DEFAULT_CARDSET_FILE);
+    // Nothing after "cardset=" names no file at all: the default card set, too.
+    if (length <= 0 || length >= CARDSET_WIDTH)
+        length = std::snprintf(name, sizeof name, "%s", DEFAULT_CARDSET_FILE);
     std::memcpy(Game.CardSetFile, name, static_cast<size_t>(length) + 1);
 }
 

@@ -22,10 +22,12 @@ inline constexpr const char* DEFAULT_PLAYER_NAME = "Human";
 inline constexpr const char* DEFAULT_COMPUTER_NAMES[4] = {"", "HAL 9000", "Deep Thought", "Brainiac"};
 
 // Reads every setting from the file into Game, in the order of the keys
-// above. Missing keys (or a missing file) give the defaults; strings longer
-// than their buffer are cut. A number out of its range, or text where a
-// number belongs, gives the default: level 0, plcolor 31, plpiece 0; the
-// three switches (motive, colcode, autorec) are 1 for any non-zero number.
+// above. Missing keys (or a missing file) give the defaults, and so does an
+// empty "cardset"; names longer than their buffer are cut (a card-set name
+// too long for its buffer gives the default instead). A number out of its
+// range, or text where a number belongs, gives the default: level 0, plcolor
+// 31, plpiece 0; the three switches (motive, colcode, autorec) are 1 for any
+// non-zero number.
 void ReadSettings(const char* iniPath);
 
 // Writes one setting: a string, or a number in "%d" form.

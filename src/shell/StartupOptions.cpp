@@ -4,22 +4,88 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName;  // null for an option without a value
+    const char* help;
+    // Takes the option's value into the options; false when it does not fit.
+    bool (*take)(StartupOptions& options, const char* value);
+};
+
+bool TakeSeed(StartupOptions& options, const char* text) {
+    if (!*text || *text < '0' || *text > '9') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (*end != '\0' || errno != 0 || value > 0xFFFFFFFFull) return false;
+    options.seed = static_cast<uint32_t>(value);
+    return true;
+}
+
+const OptionSpec Options[] = {
+    {"--help", nullptr, "show this help and exit",
+     [](StartupOptions& o, const char*) { return o.help = true; }},
+    {"--version", nullptr, "show the version and exit",
+     [](StartupOptions& o, const char*) { return o.version = true; }},
+    {"--seed", "N", "fix the seed of the game's random numbers (0..4294967295), so that a run replays",
+     TakeSeed},
+    {"--screenshot", "FILE", "start, save the main window's picture as a PNG file and exit",
+     [](StartupOptions& o, const char* file) {
+         o.screenshotFile = file;
+         return *file != '\0';
+     }},
+};
+
+const OptionSpec* FindOption(const std::string& name) {
+    for (const OptionSpec& spec : Options)
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
 StartupOptions ParseStartupOptions(int argc, const char* const* argv) {
     StartupOptions options;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--screenshot") == 0 && i + 1 < argc) {
-            options.screenshotFile = argv[++i];
-        } else if (std::strcmp(arg, "--seed") == 0 && i + 1 < argc) {
-            const char* text = argv[++i];
-            char* end = nullptr;
-            errno = 0;
-            unsigned long long value = std::strtoull(text, &end, 10);
-            if (end != text && *end == '\0' && errno == 0 && value <= 0xFFFFFFFFull && text[0] != '-')
-                options.seed = static_cast<uint32_t>(value);
+    for (int i = 1; i < argc && options.error.empty(); ++i) {
+        const std::string arg = argv[i];
+        const size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const OptionSpec* spec = arg.rfind("--", 0) == 0 ? FindOption(name) : nullptr;
+        if (!spec) {
+            options.error = arg.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument " + arg;
+        } else if (!spec->valueName) {
+            if (equals != std::string::npos)
+                options.error = name + " takes no value";
+            else
+                spec->take(options, "");
+        } else {
+            const char* value = nullptr;
+            if (equals != std::string::npos)
+                value = argv[i] + equals + 1;
+            else if (i + 1 < argc)
+                value = argv[++i];
+            if (!value)
+                options.error = name + " needs a value " + spec->valueName;
+            else if (!spec->take(options, value))
+                options.error = name + ": \"" + value + "\" is not a valid " + spec->valueName;
         }
     }
     return options;
+}
+
+std::string StartupUsage() {
+    std::string usage =
+        "usage: vestrel [OPTION]...\n"
+        "Vestrel, a deduction board game. Without options it starts the game.\n\n";
+    for (const OptionSpec& spec : Options) {
+        std::string left =
+            std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
+        left.resize(std::max<size_t>(left.size() + 2, 21), ' ');
+        usage += left + spec.help + "\n";
+    }
+    return usage;
 }
 
 std::optional<std::string> NoDisplayReason(const char* platformVar, const char* displayVar,
@@ -33,4 +99,10 @@ std::optional<std::string> NoDisplayReason(const char* platformVar, const char* 
     return std::string(
         "vestrel: no display to open the game window on; run it under xvfb-run, or set "
         "QT_QPA_PLATFORM=offscreen");
+}
+
+std::string DisplayNotOpenedReason(const char* displayVar) {
+    const std::string name = displayVar && *displayVar ? std::string(" ") + displayVar : std::string();
+    return "vestrel: cannot open the display" + name +
+           " for the game window; run it under xvfb-run, or set QT_QPA_PLATFORM=offscreen";
 }

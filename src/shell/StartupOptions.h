@@ -1,18 +1,32 @@
 #pragma once
-// What the command line may say. The game itself ignores its command line;
-// only these tool options are read, anything else is ignored.
+// The command line. The game itself reads nothing from it; these options
+// serve players who ask for help and tools that replay or picture a run. An
+// option is one line of the table in StartupOptions.cpp: its name, the name
+// of its value (if it takes one), its help line and what it sets here.
 #include <cstdint>
 #include <optional>
 #include <string>
 
 struct StartupOptions {
-    std::optional<std::string> screenshotFile;  // --screenshot FILE
+    bool help = false;                          // --help
+    bool version = false;                       // --version
     std::optional<uint32_t> seed;               // --seed N
+    std::optional<std::string> screenshotFile;  // --screenshot FILE
+    // What is wrong with the command line ("unknown option -x"); empty when nothing is.
+    std::string error;
 };
 
+// Reads "--name VALUE" and "--name=VALUE". An unknown option, a stray word, a
+// missing value or a value that does not fit stops the reading with `error`.
 StartupOptions ParseStartupOptions(int argc, const char* const* argv);
+
+// The usage text, one line per option, ending in a newline.
+std::string StartupUsage();
 
 // Why the program cannot open a window here (no display and no platform
 // plugin chosen), or nullopt when it can try.
 std::optional<std::string> NoDisplayReason(const char* platformVar, const char* displayVar,
                                            const char* waylandVar);
+
+// The same one line for a display that is named but cannot be opened.
+std::string DisplayNotOpenedReason(const char* displayVar);

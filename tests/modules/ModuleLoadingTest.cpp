@@ -2,7 +2,9 @@
 // motives setting.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <map>
 #include <string>
 
 #include "ZipFixture.h"
@@ -46,6 +48,53 @@ TEST(ModuleLoading, CardSetAndScreensComeFromTheProgramDirectory) {
     ReleaseModule(motives);
     HINSTANCE standard = LoadScreensModule(programDir.c_str(), false);
     EXPECT_FALSE(IsModuleHandle(standard));  // no vtl_std.dll there
+    SetProgramFileNameForTesting("");
+}
+
+TEST(ModuleLoading, AFailureSaysWhatIsWrongWithTheFile) {
+    QTemporaryDir dir;
+    SetProgramFileNameForTesting((dir.path() + "/vestrel").toStdString());
+    ASSERT_TRUE(WriteCardSetFixture(dir.path() + "/cards.vtl"));
+    ASSERT_TRUE(WriteZip(dir.path() + "/names.vtl", {{"strings.txt", "910\tOnly a name\n"}}));
+    QFile notZip(dir.path() + "/vtl_std.dll");
+    ASSERT_TRUE(notZip.open(QIODevice::WriteOnly));
+    notZip.write("text, not an archive");
+    notZip.close();
+    std::map<std::string, QByteArray> noTile;  // every picture but the corridor tile
+    for (int n = 1; n <= 27; ++n) noTile[std::to_string(n) + ".png"] = SolidPng(112, 160, Qt::gray);
+    for (int n = 31; n <= 34; ++n) noTile[std::to_string(n) + ".png"] = SolidPng(16, 16, Qt::red);
+    ASSERT_TRUE(WriteZip(dir.path() + "/notile.vtl", noTile));
+    noTile.erase("31.png");
+    noTile["SQUARE.png"] = SolidPng(16, 16, Qt::white);
+    ASSERT_TRUE(WriteZip(dir.path() + "/nopiece.vtl", noTile));
+
+    struct Case {
+        const char* name;
+        const char* problem;  // empty: it loads
+    } cases[] = {
+        {"cards.vtl", ""},
+        {"CARDS.VTL", ""},
+        {"missing.vtl", "no such file in the program's directory"},
+        {"../cards.vtl", "not a plain file name"},
+        {"notile.vtl", "picture SQUARE cannot be read"},
+        {"nopiece.vtl", "picture 31 cannot be read"},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        HINSTANCE m = LoadCardSetModule(c.name, &problem);
+        EXPECT_EQ(IsModuleHandle(m), !*c.problem) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
+        ReleaseModule(m);
+    }
+    // An archive of names alone has none of the pictures.
+    std::string problem;
+    EXPECT_FALSE(IsModuleHandle(LoadCardSetModule("names.vtl", &problem)));
+    EXPECT_EQ(problem, "picture 1 cannot be read");
+    const std::string programDir = (dir.path() + "/").toStdString();
+    EXPECT_FALSE(IsModuleHandle(LoadScreensModule(programDir.c_str(), false, &problem)));
+    EXPECT_EQ(problem, "not a screens archive");
+    EXPECT_FALSE(IsModuleHandle(LoadScreensModule(programDir.c_str(), true, &problem)));
+    EXPECT_EQ(problem, "no such file in the program's directory");
     SetProgramFileNameForTesting("");
 }
 

@@ -114,23 +114,56 @@ TEST(Drawing, PaintedPixelsFollowTheRasterOperations) {
     SetProgramFileNameForTesting("");
 }
 
-TEST(Drawing, FontMetricsOfTheSystemFont) {
+TEST(Drawing, FontHeightsFollowTheClassicRules) {
+    // A positive height is the whole character cell (tmHeight), a negative one
+    // the character alone (the cell less its internal leading); the average
+    // width is that of the letters a..z and A..Z. The system font is the
+    // default font of every context.
+    struct Case {
+        const char* what;
+        LONG height;  // 0: the system font, not a created one
+        LONG weight;
+        BYTE italic;
+        LONG tmHeight;
+        LONG internalLeading;
+        LONG aveCharWidth;
+    } cases[] = {
+        {"system font", 0, 0, 0, 14, 2, 7},
+        {"notes font, 14 high, bold", 14, FW_BOLD, 0, 14, 2, 8},
+        {"result font, 24 high, bold italic", 24, FW_BOLD, 1, 24, 4, 14},
+        {"result font with motives, 32 high, bold italic", 32, FW_BOLD, 1, 32, 5, 19},
+        {"character height 12", -12, FW_NORMAL, 0, 14, 2, 7},
+        {"character height 20, bold", -20, FW_BOLD, 0, 24, 4, 14},
+    };
     HDC hdc = GetDC(nullptr);
-    TEXTMETRIC tm;
-    ASSERT_TRUE(GetTextMetrics(hdc, &tm));
-    EXPECT_GT(tm.tmHeight, 8);
-    EXPECT_GT(tm.tmAveCharWidth, 3);
-    LOGFONT lf{};
-    lf.lfHeight = 32;
-    lf.lfWeight = FW_BOLD;
-    lf.lfItalic = 1;
-    HFONT big = CreateFontIndirect(&lf);
-    HGDIOBJ old = SelectObject(hdc, big);
-    TEXTMETRIC bigger;
-    GetTextMetrics(hdc, &bigger);
-    EXPECT_GT(bigger.tmHeight, tm.tmHeight);
-    SelectObject(hdc, old);
-    DeleteObject(big);
+    for (const Case& c : cases) {
+        HFONT font = nullptr;
+        HGDIOBJ old = nullptr;
+        if (c.height != 0) {
+            LOGFONT lf{};
+            lf.lfHeight = c.height;
+            lf.lfWeight = c.weight;
+            lf.lfItalic = c.italic;
+            lf.lfQuality = PROOF_QUALITY;
+            font = CreateFontIndirect(&lf);
+            old = SelectObject(hdc, font);
+        }
+        TEXTMETRIC tm{};
+        ASSERT_TRUE(GetTextMetrics(hdc, &tm)) << c.what;
+        EXPECT_EQ(tm.tmHeight, c.tmHeight) << c.what;
+        EXPECT_EQ(tm.tmAscent + tm.tmDescent, tm.tmHeight) << c.what;
+        EXPECT_EQ(tm.tmInternalLeading, c.internalLeading) << c.what;
+        EXPECT_EQ(tm.tmExternalLeading, 0) << c.what;
+        EXPECT_EQ(tm.tmAveCharWidth, c.aveCharWidth) << c.what;
+        EXPECT_EQ(tm.tmWeight, c.weight >= FW_BOLD ? FW_BOLD : FW_NORMAL) << c.what;
+        POINT extent{};
+        GetTextExtentPoint(hdc, "Wg", 2, &extent);
+        EXPECT_EQ(extent.y, c.tmHeight) << c.what;
+        if (font) {
+            SelectObject(hdc, old);
+            DeleteObject(font);
+        }
+    }
     ReleaseDC(nullptr, hdc);
 }
 

@@ -59,6 +59,27 @@ TEST_F(ModuleFileTest, AcceptsAPathIntoTheProgramDirectoryOnly) {
     }
 }
 
+TEST_F(ModuleFileTest, ANameIsFoundWhateverItsLetterCase) {
+    ASSERT_TRUE(WriteCardSetFixture(In("Carnival.VTL")));
+    ASSERT_TRUE(WriteCardSetFixture(In("starship.vtl")));
+    for (const char* name : {"carnival.vtl", "CARNIVAL.VTL", "Carnival.VTL"}) {
+        HINSTANCE m = LoadLibrary(name);
+        ASSERT_TRUE(IsModuleHandle(m)) << name;
+        char file[1024];
+        GetModuleFileName(m, file, sizeof file);
+        EXPECT_EQ(std::string(file), In("Carnival.VTL").toStdString()) << name;
+        FreeLibrary(m);
+    }
+    // The exact name wins over another spelling of it.
+    ASSERT_TRUE(WriteCardSetFixture(In("STARSHIP.VTL")));
+    HINSTANCE m = LoadLibrary("starship.vtl");
+    char file[1024];
+    GetModuleFileName(m, file, sizeof file);
+    EXPECT_EQ(std::string(file), In("starship.vtl").toStdString());
+    FreeLibrary(m);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(LoadLibrary("carnival.vt")), ERROR_FILE_NOT_FOUND);
+}
+
 TEST_F(ModuleFileTest, ADamagedFileIsRefused) {
     QFile junk(In("junk.vtl"));
     ASSERT_TRUE(junk.open(QIODevice::WriteOnly));

@@ -90,4 +90,15 @@ TEST_F(ProfileTest, AWriteIntoAMissingDirectoryFails) {
     EXPECT_FALSE(WritePrivateProfileString("VESTREL", "level", "1", bad.c_str()));
 }
 
+TEST_F(ProfileTest, AFileTooLargeToReadIsNeverRewritten) {
+    // Over 1 MB is no settings file of ours: it reads as empty, and a write
+    // must not replace it with the one key written.
+    const std::string big = "[VESTREL]\nlevel=1\n" + std::string(1 << 20, ';') + "\n";
+    Write(big);
+    EXPECT_EQ(GetPrivateProfileInt("VESTREL", "level", 7, path.c_str()), 7);
+    EXPECT_FALSE(WritePrivateProfileString("VESTREL", "level", "2", path.c_str()));
+    EXPECT_FALSE(WritePrivateProfileString("VESTREL", "level", nullptr, path.c_str()));
+    EXPECT_EQ(Read(), big);
+}
+
 }  // namespace

@@ -79,6 +79,14 @@ TEST_F(SettingsTest, OutOfRangeNumbersFallBackToTheirDefaults) {
     }
 }
 
+TEST_F(SettingsTest, AnEmptyCardSetNameMeansTheDefaultCardSet) {
+    for (const char* line : {"cardset=\n", "cardset=   \n"}) {
+        Write(line);
+        ReadSettings(ini.c_str());
+        EXPECT_STREQ(Game.CardSetFile, "starship.vtl") << line;
+    }
+}
+
 TEST_F(SettingsTest, WritesGoToTheSameKeys) {
     Write("level=1\n");
     ASSERT_TRUE(WriteSettingInt(ini.c_str(), KEY_LEVEL, 2));

@@ -1,4 +1,5 @@
-// The tool options of the command line, and the refusal to start without a display.
+// The command line: its options, what is wrong with a wrong one, the usage;
+// and the refusal to start without a display.
 #include <gtest/gtest.h>
 
 #include "shell/StartupOptions.h"
@@ -11,16 +12,51 @@ StartupOptions Parse(std::initializer_list<const char*> args) {
     return ParseStartupOptions(static_cast<int>(argv.size()), argv.data());
 }
 
-TEST(StartupOptions, ScreenshotAndSeedAreReadEverythingElseIgnored) {
-    StartupOptions o = Parse({"-x", "--screenshot", "out.png", "--seed", "42", "whatever"});
+TEST(StartupOptions, TheOptionsAreRead) {
+    StartupOptions o = Parse({"--screenshot", "out.png", "--seed", "42"});
+    EXPECT_TRUE(o.error.empty()) << o.error;
     ASSERT_TRUE(o.screenshotFile);
     EXPECT_EQ(*o.screenshotFile, "out.png");
     ASSERT_TRUE(o.seed);
     EXPECT_EQ(*o.seed, 42u);
-    EXPECT_FALSE(Parse({}).screenshotFile);
-    for (const char* bad : {"-1", "abc", "12x", "99999999999"})
-        EXPECT_FALSE(Parse({"--seed", bad}).seed) << bad;
-    EXPECT_FALSE(Parse({"--screenshot"}).screenshotFile);
+    EXPECT_FALSE(o.help);
+    o = Parse({"--seed=4294967295", "--screenshot=a b.png"});
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.screenshotFile, "a b.png");
+    EXPECT_TRUE(Parse({"--help"}).help);
+    EXPECT_TRUE(Parse({"--version"}).version);
+    o = Parse({});
+    EXPECT_TRUE(o.error.empty());
+    EXPECT_FALSE(o.screenshotFile);
+    EXPECT_FALSE(o.seed);
+}
+
+TEST(StartupOptions, AWrongCommandLineSaysWhatIsWrong) {
+    struct Case {
+        std::initializer_list<const char*> args;
+        const char* error;
+    } cases[] = {
+        {{"-x"}, "unknown option -x"},
+        {{"--autoplya"}, "unknown option --autoplya"},
+        {{"--seed=1", "whatever"}, "unexpected argument whatever"},
+        {{"--seed"}, "--seed needs a value N"},
+        {{"--screenshot"}, "--screenshot needs a value FILE"},
+        {{"--seed", "abc"}, "--seed: \"abc\" is not a valid N"},
+        {{"--seed", "-1"}, "--seed: \"-1\" is not a valid N"},
+        {{"--seed", "12x"}, "--seed: \"12x\" is not a valid N"},
+        {{"--seed", "4294967296"}, "--seed: \"4294967296\" is not a valid N"},
+        {{"--seed="}, "--seed: \"\" is not a valid N"},
+        {{"--screenshot="}, "--screenshot: \"\" is not a valid FILE"},
+        {{"--help=yes"}, "--help takes no value"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Parse(c.args).error, c.error) << *c.args.begin();
+}
+
+TEST(StartupOptions, TheUsageNamesEveryOption) {
+    const std::string usage = StartupUsage();
+    for (const char* line : {"  --help ", "  --version ", "  --seed N ", "  --screenshot FILE "})
+        EXPECT_NE(usage.find(line), std::string::npos) << line;
+    EXPECT_EQ(usage.back(), '\n');
 }
 
 TEST(StartupOptions, NoDisplayIsReportedUnlessAPlatformNeedsNone) {
@@ -33,6 +69,10 @@ TEST(StartupOptions, NoDisplayIsReportedUnlessAPlatformNeedsNone) {
     auto reason = NoDisplayReason(nullptr, nullptr, nullptr);
     EXPECT_NE(reason->find("xvfb-run"), std::string::npos);
     EXPECT_EQ(reason->find('\n'), std::string::npos);
+    const std::string unopened = DisplayNotOpenedReason(":4711");
+    EXPECT_NE(unopened.find(":4711"), std::string::npos);
+    EXPECT_NE(unopened.find("xvfb-run"), std::string::npos);
+    EXPECT_EQ(unopened.find('\n'), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -116,8 +117,9 @@ TEST_F(Startup, RightAfterStartTheGameIsSetUpButNotStarted) {
         EXPECT_STREQ(text, item.text);
     }
 
-    EXPECT_GT(LineHeight, 8);
-    EXPECT_GT(CharWidth, 3);
+    // The system font's cell and the average width of its letters.
+    EXPECT_EQ(LineHeight, 14);
+    EXPECT_EQ(CharWidth, 7);
     for (int p = 0; p < PLAYER_COUNT; ++p) {
         EXPECT_EQ(Game.Players[p].piece, 31 + p);
         EXPECT_EQ(Game.Players[p].character, p);
@@ -200,6 +202,69 @@ TEST_F(Startup, ACardSetOutsideTheProgramDirectoryIsNotLoaded) {
         UnregisterClass(MAIN_CLASS_NAME, nullptr);
         TakeQuitRequest();
     }
+}
+
+TEST_F(Startup, TheLineOnStandardErrorNamesTheFileAndWhatIsWrong) {
+    AddScreens("vtl_std.dll");
+    QFile junk(dir.path() + "/junk.vtl");
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a zip archive at all");
+    junk.close();
+    std::map<std::string, QByteArray> broken;  // a card set whose picture 19 is damaged
+    for (int n = 1; n <= 27; ++n) broken[std::to_string(n) + ".png"] = SolidPng(112, 160, Qt::gray);
+    for (int n = 31; n <= 34; ++n) broken[std::to_string(n) + ".png"] = SolidPng(16, 16, Qt::red);
+    broken["SQUARE.png"] = SolidPng(16, 16, Qt::white);
+    broken["19.png"] = "not a picture";
+    ASSERT_TRUE(WriteZip(dir.path() + "/broken.vtl", broken));
+    struct Case {
+        const char* cardset;
+        const char* line;
+    } cases[] = {
+        {"nothere.vtl",
+         "PROGRAM ERROR: Cards not loaded: nothere.vtl: no such file in the program's directory"},
+        {"junk.vtl", "PROGRAM ERROR: Cards not loaded: junk.vtl: not a card-set archive"},
+        {"broken.vtl", "PROGRAM ERROR: Cards not loaded: broken.vtl: picture 19 cannot be read"},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        WriteIni(std::string("cardset=") + c.cardset + "\n");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Start(), 1) << c.cardset;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        // The box keeps the game's own text.
+        EXPECT_EQ(boxes, std::vector<std::string>{"PROGRAM ERROR|Cards not loaded"}) << c.cardset;
+        EXPECT_NE(err.find(std::string(c.line) + "\n"), std::string::npos) << err;
+        UnregisterClass(MAIN_CLASS_NAME, nullptr);
+        TakeQuitRequest();
+    }
+    boxes.clear();
+    WriteIni("motive=1\n");
+    AddCardSet();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Start(), 1);
+    EXPECT_NE(
+        ::testing::internal::GetCapturedStderr().find(
+            "PROGRAM ERROR: Screens not loaded: vtl_mot.dll: no such file in the program's directory\n"),
+        std::string::npos);
+    EXPECT_EQ(boxes, std::vector<std::string>{"PROGRAM ERROR|Screens not loaded"});
+}
+
+TEST_F(Startup, ACardSetIsFoundWhateverItsLetterCaseAndAnEmptyNameIsTheDefault) {
+    AddScreens("vtl_std.dll");
+    AddCardSet("Carnival.VTL");
+    AddCardSet("starship.vtl");
+    WriteIni("cardset=CARNIVAL.vtl\n");
+    ASSERT_EQ(Start(), 0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(FileOf(CardSetModule), (dir.path() + "/Carnival.VTL").toStdString());
+    SendMessage(MainWindow, WM_CLOSE, 0, 0);
+    UnregisterClass(MAIN_CLASS_NAME, nullptr);
+    TakeQuitRequest();
+
+    WriteIni("cardset=\n");
+    ASSERT_EQ(Start(), 0);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(FileOf(CardSetModule), (dir.path() + "/starship.vtl").toStdString());
 }
 
 TEST_F(Startup, AClassThatCannotBeSetUpGivesTheInitFailure) {

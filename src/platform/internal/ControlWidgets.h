@@ -66,12 +66,20 @@ private:
     DWORD type_;
 };
 
+// EM_LIMITTEXT limits what the user types; text the program sets stays whole
+// (and, while longer than the limit, can only be shortened by the user).
 class EditControl : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit EditControl(const QString& text);
+    void SetTypingLimit(int limit);
+    void SetTextWhole(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    int typingLimit_ = 32767;
+    void FitLimit() { setMaxLength(std::max<int>(typingLimit_, static_cast<int>(text().size()))); }
 };
 
 class ListControl : public QListWidget {
@@ -79,8 +87,9 @@ public:
     ListControl(bool sorted, bool useTabStops);
     bool sorted;
     bool useTabStops;
-    std::vector<int> tabStops;  // pixels; empty = every 64 pixels
-    int silent = 0;             // > 0 while the program itself changes the selection
+    std::vector<int> tabStops;    // pixels; empty = every defaultTabInterval pixels
+    int defaultTabInterval = 64;  // 32 dialog units of the dialog the list is in
+    int silent = 0;               // > 0 while the program itself changes the selection
     int NextTabStop(int x) const;
 
 protected:

@@ -1,12 +1,16 @@
 #pragma once
 // Dialog templates: JSON text parsed into a dialog and its controls.
-// Positions and sizes are dialog units (1 unit = 2 pixels).
+// Positions and sizes are dialog units: a quarter of the font's average
+// character width across and an eighth of its height down. Without a font of
+// its own a template has the classic 8 x 16 system font's units, 2 pixels
+// each way.
 #include <QByteArray>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Types.h"
+#include "platform/internal/DialogUnits.h"
 
 struct ControlTemplate {
     std::string className;  // "button", "static", "edit", "listbox", "combobox"
@@ -20,10 +24,10 @@ struct DialogTemplate {
     std::string caption;
     int x = 0, y = 0, cx = 0, cy = 0;
     DWORD style = 0;
+    int fontPoints = 0;    // 0: no font of its own
+    std::string fontFace;  // empty: the system font's face
     std::vector<ControlTemplate> controls;
 };
-
-inline constexpr int DIALOG_UNIT_PIXELS = 2;
 
 // Null with a reason in `error` when the text is not a valid template.
 std::optional<DialogTemplate> ParseDialogTemplate(const QByteArray& json, std::string* error);

@@ -1,6 +1,7 @@
 #pragma once
 // The QDialog of a dialog window: its events become messages to the dialog
-// procedure; Esc and the close box send IDCANCEL, Enter the default button.
+// procedure; Esc sends IDCANCEL, the close box and Alt+F4 WM_CLOSE (which
+// becomes IDCANCEL), Enter the default button.
 #include <QDialog>
 
 #include "platform/Types.h"

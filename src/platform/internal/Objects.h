@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/Types.h"
+#include "platform/internal/DialogUnits.h"
 
 enum class WindowKind { ClassWindow, Dialog, Control, MessageBox, Help };
 enum class ControlClass { None, Button, Static, Edit, ListBox, ComboBox };
@@ -41,6 +42,7 @@ struct WindowObject {
     bool running = false;
     INT_PTR result = 0;
     std::string resourceName;
+    DialogUnits units;  // what the template's positions were measured in
 };
 
 struct GdiObject {
@@ -51,8 +53,9 @@ struct GdiObject {
     QColor color;
     int penWidth = 1;
     QFont font;
-    QImage image;    // bitmaps
-    QImage image2x;  // its twice-size picture, drawn on screens of pixel ratio 2
+    int cellHeight = 0;  // fonts asked for by their cell: its height in pixels (0: the font's own)
+    QImage image;        // bitmaps
+    QImage image2x;      // its twice-size picture, drawn on screens of pixel ratio 2
 };
 
 struct DeviceContext {

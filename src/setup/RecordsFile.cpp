@@ -1,0 +1,222 @@
+#include "RecordsFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "RecordsFileOpen.h"
+#include "shell/Settings.h"
+
+namespace {
+
+constexpr int COUNTER_BYTES = 2;
+
+int16_t ReadCounter(const unsigned char* at) {
+    return static_cast<int16_t>(static_cast<uint16_t>(at[0] | (at[1] << 8)));
+}
+
+void WriteCounter(int16_t value, unsigned char* at) {
+    const auto bits = static_cast<uint16_t>(value);
+    at[0] = static_cast<unsigned char>(bits & 0xFF);
+    at[1] = static_cast<unsigned char>(bits >> 8);
+}
+
+// The nine counters in file order: wins, losses, wrongs, each by level.
+template <typename Record, typename Visit>
+void ForEachCounter(Record& record, Visit visit) {
+    int index = 0;
+    for (auto* counters : {record.wins, record.losses, record.wrongs})
+        for (int level = 0; level < SCORE_LEVELS; ++level) visit(counters[level], index++);
+}
+
+bool SameName(const ScoreRecord& record, const char* name) {
+    char stored[RECORD_NAME_BYTES];
+    RecordName(record, stored);
+    return std::strcmp(stored, name) == 0;
+}
+
+bool IsFreeSlot(const ScoreRecord& record) { return SameName(record, DELETED_NAME); }
+
+// Counters stop at the largest value rather than wrap to a negative count.
+void Count(int16_t& counter) {
+    if (counter < std::numeric_limits<int16_t>::max()) ++counter;
+}
+
+void ZeroCounters(ScoreRecord& record) {
+    ForEachCounter(record, [](int16_t& counter, int) { counter = 0; });
+}
+
+ScoreRecord NewRecord(const char* name) {
+    ScoreRecord record{};
+    CopyRecordName(name, RECORD_NAME_BYTES, record.name);
+    return record;
+}
+
+enum class ScanEnd { Stopped, EndOfFile, ReadError, Full };
+
+// Reads full records from the start, handing each to visit(slot, record)
+// until it returns true. A short read is the end of the records: a trailing
+// fragment is no record, and a read error ends the scan rather than being
+// retried for ever.
+template <typename Visit>
+ScanEnd Scan(FILE* file, Visit visit) {
+    unsigned char bytes[SCORE_RECORD_SIZE];
+    for (int slot = 0; slot < MAX_SCORE_RECORDS; ++slot) {
+        if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes)
+            return std::ferror(file) ? ScanEnd::ReadError : ScanEnd::EndOfFile;
+        if (visit(slot, DecodeScoreRecord(bytes))) return ScanEnd::Stopped;
+    }
+    return ScanEnd::Full;
+}
+
+bool WriteRecord(FILE* file, int slot, const ScoreRecord& record) {
+    unsigned char bytes[SCORE_RECORD_SIZE];
+    EncodeScoreRecord(record, bytes);
+    return std::fseek(file, static_cast<long>(slot) * SCORE_RECORD_SIZE, SEEK_SET) == 0 &&
+           std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
+}
+
+// Writes, then closes; a failed write or flush is no success.
+bool WriteAndClose(FILE* file, int slot, const ScoreRecord& record) {
+    const bool written = WriteRecord(file, slot, record);
+    return CloseRecordsFile(file) && written;
+}
+
+void Apply(ScoreRecord& record, ScoreAction action, int level) {
+    switch (action) {
+        case RecordLoss:
+            Count(record.losses[level]);
+            break;
+        case RecordWin:
+            Count(record.wins[level]);
+            break;
+        case RecordWrong:
+            Count(record.wrongs[level]);
+            break;
+        case ResetScore:
+            ZeroCounters(record);
+            break;
+        case DeletePlayer:
+            ZeroCounters(record);
+            std::memset(record.name, 0, sizeof record.name);
+            std::memcpy(record.name, DELETED_NAME, std::strlen(DELETED_NAME));
+            break;
+    }
+}
+
+bool IsKnownAction(ScoreAction action) {
+    return action == RecordLoss || action == RecordWin || action == RecordWrong || action == ResetScore ||
+           action == DeletePlayer;
+}
+
+}  // namespace
+
+ScoreRecord DecodeScoreRecord(const unsigned char (&bytes)[SCORE_RECORD_SIZE]) {
+    ScoreRecord record{};
+    std::memcpy(record.name, bytes, RECORD_NAME_BYTES);
+    ForEachCounter(record, [&bytes](int16_t& counter, int index) {
+        counter = ReadCounter(bytes + RECORD_NAME_BYTES + COUNTER_BYTES * index);
+    });
+    return record;
+}
+
+void EncodeScoreRecord(const ScoreRecord& record, unsigned char (&bytes)[SCORE_RECORD_SIZE]) {
+    std::memcpy(bytes, record.name, RECORD_NAME_BYTES);
+    ForEachCounter(record, [&bytes](const int16_t& counter, int index) {
+        WriteCounter(counter, bytes + RECORD_NAME_BYTES + COUNTER_BYTES * index);
+    });
+}
+
+void CopyRecordName(const char* text, int length, char (&name)[RECORD_NAME_BYTES]) {
+    int n = 0;
+    while (n < length && n < RECORD_NAME_LENGTH && text[n] != '\0') ++n;
+    const bool cut = n < length && text[n] != '\0';
+    if (cut)  // back off over the start of a character the cut would split
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    std::memcpy(name, text, static_cast<size_t>(n));
+    std::memset(name + n, 0, sizeof name - static_cast<size_t>(n));
+}
+
+void RecordName(const ScoreRecord& record, char (&name)[RECORD_NAME_BYTES]) {
+    CopyRecordName(record.name, RECORD_NAME_BYTES, name);
+}
+
+bool IsPlayerName(const char* name) {
+    return name && name[0] != '\0' && std::strcmp(name, DEFAULT_PLAYER_NAME) != 0 &&
+           std::strcmp(name, DELETED_NAME) != 0;
+}
+
+bool ReadPlayerRecords(const char* path, std::vector<ScoreRecord>* records) {
+    FILE* file = OpenRecordsFile(path, RecordsAccess::Read);
+    if (!file) return false;
+    Scan(file, [records](int, const ScoreRecord& record) {
+        char name[RECORD_NAME_BYTES];
+        RecordName(record, name);
+        if (IsPlayerName(name)) records->push_back(record);
+        return false;
+    });
+    CloseRecordsFile(file);
+    return true;
+}
+
+bool HasRecordNamed(const char* path, const char* name) {
+    if (!IsPlayerName(name)) return false;
+    FILE* file = OpenRecordsFile(path, RecordsAccess::Read);
+    if (!file) return false;
+    const ScanEnd end = Scan(file, [name](int, const ScoreRecord& record) { return SameName(record, name); });
+    CloseRecordsFile(file);
+    return end == ScanEnd::Stopped;
+}
+
+bool AddRecord(const char* path, const char* name) {
+    const ScoreRecord record = NewRecord(name);
+    if (!IsPlayerName(record.name) || std::strcmp(record.name, name) != 0) return false;
+    FILE* file = OpenRecordsFile(path, RecordsAccess::UpdateOrCreate);
+    if (!file) return false;
+    // One scan under the lock: another window may have added the same name
+    // since the caller looked, and a second record of it would never count.
+    int freeSlot = -1;
+    int fullRecords = 0;
+    const ScanEnd end = Scan(file, [&](int slot, const ScoreRecord& stored) {
+        fullRecords = slot + 1;
+        if (freeSlot < 0 && IsFreeSlot(stored)) freeSlot = slot;
+        return SameName(stored, name);
+    });
+    // After a read error the end of the records is unknown: writing there
+    // could overwrite a record that could not be read.
+    const bool canWrite = end == ScanEnd::EndOfFile || (end == ScanEnd::Full && freeSlot >= 0);
+    if (!canWrite) {
+        CloseRecordsFile(file);
+        return false;
+    }
+    return WriteAndClose(file, freeSlot >= 0 ? freeSlot : fullRecords, record);
+}
+
+bool ApplyScoreAction(const char* path, const char* name, ScoreAction action, int level) {
+    if (!IsPlayerName(name) || !IsKnownAction(action) || level < 0 || level >= SCORE_LEVELS) return false;
+    FILE* file = OpenRecordsFile(path, RecordsAccess::Update);
+    if (!file) return false;
+    int matchSlot = -1;
+    ScoreRecord match{};
+    Scan(file, [&](int slot, const ScoreRecord& stored) {
+        if (!SameName(stored, name)) return false;
+        matchSlot = slot;
+        match = stored;
+        return true;
+    });
+    if (matchSlot < 0) {
+        CloseRecordsFile(file);
+        return false;
+    }
+    Apply(match, action, level);
+    return WriteAndClose(file, matchSlot, match);
+}
+
+void FormatScoreLine(const ScoreRecord& record, char (&line)[SCORE_LINE_WIDTH]) {
+    char name[RECORD_NAME_BYTES];
+    RecordName(record, name);
+    // Level by level, each as win, loss, wrong.
+    std::snprintf(line, sizeof line, "%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d", name, record.wins[0],
+                  record.losses[0], record.wrongs[0], record.wins[1], record.losses[1], record.wrongs[1],
+                  record.wins[2], record.losses[2], record.wrongs[2]);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The players records file: a plain sequence of 34-byte records, one per
+// player name, counting wins, losses and wrong accusations at each level.
+// No header, no trailer; record i lies at byte 34 × i, a deleted record stays
+// in place as a free slot, and the file never shrinks.
+//
+// Plain C++ over stdio and POSIX file locks, the path given by the caller:
+// every operation opens the file, locks it (so two game windows started from
+// the same directory take turns), does its work and closes it again.
+// Nothing of the file stays in memory between operations.
+#include <cstdint>
+#include <vector>
+
+inline constexpr int SCORE_RECORD_SIZE = 34;
+inline constexpr int RECORD_NAME_BYTES = 16;   // the name field
+inline constexpr int RECORD_NAME_LENGTH = 15;  // the longest name, without its NUL
+inline constexpr int SCORE_LEVELS = 3;         // Novice, Intermediate, Expert
+inline constexpr const char* DELETED_NAME = "xxxxx";
+// A file of more records than a household of players would ever fill is
+// damaged or hostile: scans read this many at most, and no record is added
+// beyond them.
+inline constexpr int MAX_SCORE_RECORDS = 1000;
+
+// What a finished game or the Scores dialog does to one record.
+enum ScoreAction { RecordLoss, RecordWin, RecordWrong, ResetScore, DeletePlayer };
+
+struct ScoreRecord {
+    char name[RECORD_NAME_BYTES];  // as stored: a damaged file may leave out the NUL
+    int16_t wins[SCORE_LEVELS];
+    int16_t losses[SCORE_LEVELS];
+    int16_t wrongs[SCORE_LEVELS];
+};
+
+// The little-endian file form of a record, and back.
+ScoreRecord DecodeScoreRecord(const unsigned char (&bytes)[SCORE_RECORD_SIZE]);
+void EncodeScoreRecord(const ScoreRecord& record, unsigned char (&bytes)[SCORE_RECORD_SIZE]);
+
+// Copies at most `length` bytes of `text`, up to its first NUL and never more
+// than 15, into `name`. A cut never ends inside a UTF-8 character.
+void CopyRecordName(const char* text, int length, char (&name)[RECORD_NAME_BYTES]);
+// The name of a record as the game compares, lists and prints it: a stored
+// name without a NUL reads as its first 15 bytes.
+void RecordName(const ScoreRecord& record, char (&name)[RECORD_NAME_BYTES]);
+// False for the names that never belong to a player's record: the empty
+// name, "Human" (the player without a name) and "xxxxx" (a free slot).
+bool IsPlayerName(const char* name);
+
+// The records of every player, in file order (free slots left out). False
+// when the file cannot be opened for reading.
+bool ReadPlayerRecords(const char* path, std::vector<ScoreRecord>* records);
+// True when a player's record has exactly this name (letter case counts).
+bool HasRecordNamed(const char* path, const char* name);
+// Writes a new zeroed record for the name into the first free slot, else
+// right after the last full record (over a fragment a broken write left
+// there); creates the file when it is missing. Nothing is written for a name
+// that is not a player's, a name that already has a record, a full file, or
+// a file that could not be read to its end. True when the record was written.
+bool AddRecord(const char* path, const char* name);
+// Applies the action to the first record whose name equals `name` exactly,
+// counting at `level` (0..2). True when a record was changed and written.
+bool ApplyScoreAction(const char* path, const char* name, ScoreAction action, int level);
+
+// A Scores line: the name, then win, loss and wrong of each level, separated
+// by TABs. Its longest form is a 15-byte name and nine counters of six
+// characters ("-32768").
+inline constexpr int SCORE_LINE_WIDTH = RECORD_NAME_LENGTH + 3 * SCORE_LEVELS * (1 + 6) + 1;
+void FormatScoreLine(const ScoreRecord& record, char (&line)[SCORE_LINE_WIDTH]);

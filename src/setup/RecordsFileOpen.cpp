@@ -1,0 +1,52 @@
+#include "RecordsFileOpen.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace {
+
+constexpr int LOCK_POLL_MS = 5;
+
+void SleepMilliseconds(int ms) {
+    timespec pause{0, static_cast<long>(ms) * 1000000L};
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+}
+
+// Polls rather than blocks, so a lock held for ever by some other program
+// cannot hang the game.
+bool Lock(int fd, int kind) {
+    for (int waited = 0;; waited += LOCK_POLL_MS) {
+        if (flock(fd, kind | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;  // no locks here: go on as a single window would
+        if (waited >= RECORDS_LOCK_WAIT_MS) return false;
+        SleepMilliseconds(LOCK_POLL_MS);
+    }
+}
+
+bool IsPlainFile(int fd) {
+    struct stat info {};
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+FILE* OpenRecordsFile(const char* path, RecordsAccess access) {
+    int flags = (access == RecordsAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
+    if (access == RecordsAccess::UpdateOrCreate) flags |= O_CREAT;
+    const int fd = open(path, flags, 0666);
+    if (fd < 0) return nullptr;
+    const bool ready = IsPlainFile(fd) && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
+                       Lock(fd, access == RecordsAccess::Read ? LOCK_SH : LOCK_EX);
+    FILE* file = ready ? fdopen(fd, access == RecordsAccess::Read ? "rb" : "r+b") : nullptr;
+    if (!file) close(fd);
+    return file;
+}
+
+bool CloseRecordsFile(FILE* file) { return std::fclose(file) == 0; }

@@ -1,0 +1,20 @@
+#pragma once
+// Opening the players records file for one operation, locked against the
+// same operation of another game window started from the same directory.
+#include <cstdio>
+
+enum class RecordsAccess {
+    Read,            // "rb": a shared lock
+    Update,          // "r+b": the file must exist; an exclusive lock
+    UpdateOrCreate,  // "r+b", creating a missing file empty (never truncating one); an exclusive lock
+};
+
+// How long an operation waits for another window's operation to end.
+inline constexpr int RECORDS_LOCK_WAIT_MS = 3000;
+
+// The open, locked file, or null when it cannot be opened, is not a plain
+// file (a pipe or a device would block or never end), or stays locked longer
+// than the wait. On a file system without locks the file is used unlocked.
+FILE* OpenRecordsFile(const char* path, RecordsAccess access);
+// Closes the file, which also ends its lock. False when a buffered write failed.
+bool CloseRecordsFile(FILE* file);
