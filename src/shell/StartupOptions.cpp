@@ -24,6 +24,21 @@ bool TakeSeed(StartupOptions& options, const char* text) {
     return true;
 }
 
+// A whole number from low to high, nothing else.
+std::optional<int> Number(const char* text, int low, int high) {
+    if (!*text || *text < '0' || *text > '9') return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || errno != 0 || value < low || value > high) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+bool TakeNumber(std::optional<int>& field, const char* text, int low, int high) {
+    field = Number(text, low, high);
+    return field.has_value();
+}
+
 const OptionSpec Options[] = {
     {"--help", nullptr, "show this help and exit",
      [](StartupOptions& o, const char*) { return o.help = true; }},
@@ -35,6 +50,17 @@ const OptionSpec Options[] = {
      [](StartupOptions& o, const char* file) {
          o.screenshotFile = file;
          return *file != '\0';
+     }},
+    {"--autoplay", "N", "play N whole games automatically (the human's turns too), then exit",
+     [](StartupOptions& o, const char* n) { return TakeNumber(o.autoplayGames, n, 1, 1000000); }},
+    {"--level", "L", "with --autoplay: the computers' level for this run, 0 Novice, 1 Intermediate, 2 Expert",
+     [](StartupOptions& o, const char* n) { return TakeNumber(o.level, n, 0, 2); }},
+    {"--motives", "M", "with --autoplay: play without (0) or with (1) motives for this run",
+     [](StartupOptions& o, const char* n) { return TakeNumber(o.motives, n, 0, 1); }},
+    {"--shots", "DIR", "with --autoplay: save a picture of every dialog, the first time it opens, into DIR",
+     [](StartupOptions& o, const char* dir) {
+         o.shotsDir = dir;
+         return *dir != '\0';
      }},
 };
 
@@ -72,6 +98,8 @@ StartupOptions ParseStartupOptions(int argc, const char* const* argv) {
                 options.error = name + ": \"" + value + "\" is not a valid " + spec->valueName;
         }
     }
+    if (options.error.empty() && !options.autoplayGames && (options.level || options.motives || options.shotsDir))
+        options.error = "--level, --motives and --shots go with --autoplay";
     return options;
 }
 

@@ -12,6 +12,10 @@ struct StartupOptions {
     bool version = false;                       // --version
     std::optional<uint32_t> seed;               // --seed N
     std::optional<std::string> screenshotFile;  // --screenshot FILE
+    std::optional<int> autoplayGames;           // --autoplay N
+    std::optional<int> level;                   // --level 0|1|2, with --autoplay
+    std::optional<int> motives;                 // --motives 0|1, with --autoplay
+    std::optional<std::string> shotsDir;        // --shots DIR, with --autoplay
     // What is wrong with the command line ("unknown option -x"); empty when nothing is.
     std::string error;
 };

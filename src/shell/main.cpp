@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Entry.h"
+#include "autoplay/AutoplayProgram.h"
 #include "MainWindow.h"
 #include "Screenshot.h"
 #include "StartupOptions.h"
@@ -63,5 +64,6 @@ int main(int argc, char** argv) {
     ReleaseHeldMessages();
     if (options.seed) SetFixedSeed(*options.seed);
     if (options.screenshotFile) return RunScreenshot(options.screenshotFile->c_str());
+    if (options.autoplayGames) return RunAutoplayProgram(options);
     return VestrelMain(GetProgramInstance(), nullptr, "", SW_SHOWNORMAL);
 }

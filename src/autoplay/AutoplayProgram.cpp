@@ -1,0 +1,32 @@
+#include "AutoplayProgram.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "Autoplay.h"
+#include "DialogAnswers.h"
+#include "platform/DialogObserver.h"
+#include "platform/Windows.h"
+#include "shell/Entry.h"
+#include "shell/MainWindow.h"
+
+int RunAutoplayProgram(const StartupOptions& options) {
+    AutoplaySettings settings;
+    settings.games = *options.autoplayGames;
+    settings.level = options.level;
+    settings.motives = options.motives;
+    if (options.shotsDir) {
+        settings.shotsDir = *options.shotsDir;
+        mkdir(settings.shotsDir.c_str(), 0755);  // an existing folder is fine
+    }
+    // A box at start-up has nobody else to answer it.
+    const int token = AddDialogObserver(AnswerOpenedWindow);
+    const int started = StartVestrel(GetProgramInstance(), nullptr);
+    RemoveDialogObserver(token);
+    if (started != 0) return started;
+    const int status = RunAutoplay(settings);
+    SendMessage(MainWindow, WM_CLOSE, 0, 0);
+    const int closed = RunMessageLoop();
+    return status != 0 ? status : closed;
+}

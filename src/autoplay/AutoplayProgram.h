@@ -1,0 +1,6 @@
+#pragma once
+// `vestrel --autoplay N`: the program started as usual, then N games played
+// by the automatic player, then closed.
+#include "shell/StartupOptions.h"
+
+int RunAutoplayProgram(const StartupOptions& options);
