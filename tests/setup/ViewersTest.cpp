@@ -46,6 +46,9 @@ protected:
             strings += std::to_string(910 + i) + "\tCard " + std::to_string(i) + "\n";
         files["strings.txt"] = QByteArray::fromStdString(strings);
         for (int n = 1; n <= 27; ++n) files[std::to_string(n) + ".png"] = SolidPng(112, 160, CardColour(n));
+        // The pieces and the corridor tile every playable card set holds.
+        for (int n = 31; n <= 34; ++n) files[std::to_string(n) + ".png"] = SolidPng(16, 16, CardColour(n));
+        files["SQUARE.png"] = SolidPng(16, 16, CardColour(35));
         ReleaseModule(CardSetModule);  // a file loaded again would give the module already loaded
         ASSERT_TRUE(WriteZip(dir.path() + "/" + QString::fromStdString(fileName), files));
         CardSetModule = LoadCardSetModule(fileName.c_str());
