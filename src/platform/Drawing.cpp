@@ -165,18 +165,17 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
     const QPainter::CompositionMode mode = ModeOf(rop, &known);
     if (!known || !LiveDc(source)) return FALSE;
     GdiObject* bitmap = LiveGdi(source->bitmap, GdiObject::Kind::Bitmap);
-    if (!bitmap || bitmap->image.isNull()) return FALSE;
+    if (!bitmap || BitmapSize(bitmap).isEmpty()) return FALSE;
     return WithPainter(dest,
                        [&](QPainter& p) {
                            p.setCompositionMode(mode);
                            const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-                           if (ratio >= 2.0 && !bitmap->image2x.isNull()) {
-                               p.drawImage(QRectF(x, y, width, height), bitmap->image2x,
-                                           QRectF(sourceX * 2, sourceY * 2, width * 2, height * 2));
-                           } else {
-                               p.drawImage(QRect(x, y, width, height), bitmap->image,
-                                           QRect(sourceX, sourceY, width, height));
-                           }
+                           // A module bitmap is decoded here, at the scale it is drawn at. Source
+                           // rectangles count in the bitmap's own size; its pixels may be twice as many.
+                           const QImage& pixels = BitmapPixels(bitmap, ratio >= 2.0 ? 2 : 1);
+                           const qreal r = qreal(pixels.width()) / BitmapSize(bitmap).width();
+                           p.drawImage(QRectF(x, y, width, height), pixels,
+                                       QRectF(sourceX * r, sourceY * r, width * r, height * r));
                        })
                ? TRUE
                : FALSE;

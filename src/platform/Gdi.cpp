@@ -175,11 +175,13 @@ int GetObject(HGDIOBJ object, int size, void* out) {
     GdiObject* o = LiveGdi(object, GdiObject::Kind::Bitmap);
     if (!o || !out || size < static_cast<int>(sizeof(BITMAP))) return 0;
     BITMAP bm{};
-    bm.bmWidth = o->image.width();
-    bm.bmHeight = o->image.height();
-    bm.bmWidthBytes = static_cast<LONG>(o->image.bytesPerLine());
+    // A module bitmap knows its size before it is decoded.
+    const QSize drawn = BitmapSize(o);
+    bm.bmWidth = drawn.width();
+    bm.bmHeight = drawn.height();
+    bm.bmWidthBytes = static_cast<LONG>(drawn.width()) * 4;
     bm.bmPlanes = 1;
-    bm.bmBitsPixel = static_cast<WORD>(o->image.depth());
+    bm.bmBitsPixel = 32;
     std::memcpy(out, &bm, sizeof bm);
     return sizeof bm;
 }
@@ -202,11 +204,21 @@ HPEN CreatePen(int style, int width, COLORREF color) {
     return o;
 }
 
-HBITMAP CreateCompatibleBitmap(HDC, int width, int height) {
+int BitmapPixelRatio(HBITMAP bitmap) {
+    GdiObject* o = LiveGdi(bitmap, GdiObject::Kind::Bitmap);
+    return o ? (o->image.devicePixelRatio() >= 2.0 ? 2 : 1) : 0;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
     auto* o = new GdiObject;
     o->kind = GdiObject::Kind::Bitmap;
-    o->image = QImage(width, height, QImage::Format_RGB32);
+    // Compatible with a screen of pixel ratio 2: twice the pixels at the same
+    // size, so what is drawn into it keeps the screen's sharpness.
+    const DeviceContext* dc = LiveContext(hdc);
+    const int ratio = dc && dc->pixelRatio >= 2.0 ? 2 : 1;
+    o->image = QImage(width * ratio, height * ratio, QImage::Format_RGB32);
+    o->image.setDevicePixelRatio(ratio);
     o->image.fill(Qt::black);
     RegisterGdiObject(o);
     return o;

@@ -22,7 +22,10 @@ int GetObject(HGDIOBJ object, int size, void* out);  // fills a BITMAP for bitma
 HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
 HFONT CreateFontIndirect(const LOGFONT* font);
+// On a context of a screen of pixel ratio 2 the bitmap has twice the pixels.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
+// 2 for such a bitmap, else 1 (0 for no bitmap).
+int BitmapPixelRatio(HBITMAP bitmap);
 
 COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF SetBkColor(HDC hdc, COLORREF color);

@@ -10,14 +10,18 @@ namespace {
 int SquareX(int col) { return BOARD_LEFT + SQUARE_SIZE * col; }
 int SquareY(int row) { return SQUARE_SIZE * row; }
 
-void PaintTiles(HDC hdc) {
+// Tiles on every corridor square; `all` leaves out none, else squares with a
+// piece get no tile (the background shows round the piece).
+void PaintTiles(HDC hdc, bool all) {
     BitmapBrush tile(hdc, CardSetModule, SQUARE_BITMAP);
     if (!tile.valid()) return;
     int x = BOARD_LEFT;
     for (int16_t col = 0; col < BOARD_COLS; ++col, x += tile.width()) {
         int y = 0;
-        for (int16_t row = 0; row < BOARD_ROWS; ++row, y += tile.height())
-            if (Game.Board.cell[col][row] == 0) tile.DrawAt(x, y, SRCCOPY);
+        for (int16_t row = 0; row < BOARD_ROWS; ++row, y += tile.height()) {
+            const int16_t cell = Game.Board.cell[col][row];
+            if (cell == 0 || (all && cell == OCCUPIED)) tile.DrawAt(x, y, SRCCOPY);
+        }
     }
 }
 
@@ -48,16 +52,85 @@ void PaintMoveMarker(HDC hdc, int16_t moving) {
                      SRCPAINT);
 }
 
+// What never changes while a card set is in use, the tiles and the rooms,
+// drawn once into a memory bitmap: a repaint copies it and draws only what
+// moves over it.
+struct Backdrop {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previous = nullptr;
+    HINSTANCE cards = nullptr;  // the card set it was drawn from
+    bool sharp = false;         // drawn for a screen of pixel ratio 2
+};
+Backdrop TheBackdrop;
+
+constexpr int BOARD_PIXEL_WIDTH = SQUARE_SIZE * BOARD_COLS;
+constexpr int BOARD_PIXEL_HEIGHT = SQUARE_SIZE * BOARD_ROWS;
+
+bool IsSharp(HDC hdc) {
+    HBITMAP probe = CreateCompatibleBitmap(hdc, 1, 1);
+    const bool sharp = BitmapPixelRatio(probe) >= 2;
+    if (probe) DeleteObject(probe);
+    return sharp;
+}
+
+bool BackdropFits(HDC hdc) {
+    return TheBackdrop.dc && TheBackdrop.cards == CardSetModule && TheBackdrop.sharp == IsSharp(hdc);
+}
+
+bool BuildBackdrop(HDC hdc) {
+    ForgetBoardBackdrop();
+    HDC dc = CreateCompatibleDC(hdc);
+    HBITMAP bitmap = CreateCompatibleBitmap(hdc, BOARD_LEFT + BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT);
+    if (!dc || !bitmap) {
+        if (bitmap) DeleteObject(bitmap);
+        if (dc) DeleteDC(dc);
+        return false;
+    }
+    TheBackdrop = {dc, bitmap, SelectObject(dc, bitmap), CardSetModule, BitmapPixelRatio(bitmap) >= 2};
+    HBRUSH background = CreateSolidBrush(MAIN_BACKGROUND);
+    RECT all{0, 0, BOARD_LEFT + BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT};
+    FillRect(dc, &all, background);
+    DeleteObject(background);
+    PaintTiles(dc, true);
+    PaintRooms(dc);
+    return true;
+}
+
+// Squares with a piece show the background round it, not a tile.
+void ClearOccupiedSquares(HDC hdc) {
+    HBRUSH background = CreateSolidBrush(MAIN_BACKGROUND);
+    for (int16_t col = 0; col < BOARD_COLS; ++col)
+        for (int16_t row = 0; row < BOARD_ROWS; ++row)
+            if (Game.Board.cell[col][row] == OCCUPIED) {
+                RECT square{SquareX(col), SquareY(row), SquareX(col) + SQUARE_SIZE, SquareY(row) + SQUARE_SIZE};
+                FillRect(hdc, &square, background);
+            }
+    DeleteObject(background);
+}
+
 }  // namespace
 
+void ForgetBoardBackdrop() {
+    if (!TheBackdrop.dc) return;
+    SelectObject(TheBackdrop.dc, TheBackdrop.previous);
+    DeleteObject(TheBackdrop.bitmap);
+    DeleteDC(TheBackdrop.dc);
+    TheBackdrop = {};
+}
+
 void PaintBoard(HDC hdc, int16_t moving) {
-    PaintTiles(hdc);
-    PaintRooms(hdc);
+    if (BackdropFits(hdc) || BuildBackdrop(hdc)) {
+        BitBlt(hdc, BOARD_LEFT, 0, BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT, TheBackdrop.dc, BOARD_LEFT, 0, SRCCOPY);
+        ClearOccupiedSquares(hdc);
+    } else {
+        PaintTiles(hdc, false);
+        PaintRooms(hdc);
+    }
     PaintDoorMarks(hdc);
     PaintPieces(hdc);
     PaintMoveMarker(hdc, moving);
 }
-
 void InvalidateSquare(HWND hwnd, int16_t col, int16_t row) {
     RECT client;
     GetClientRect(hwnd, &client);

@@ -136,6 +136,7 @@ LRESULT CreateMainWindowContents(HWND hwnd) {
 }
 
 void DestroyMainWindowContents() {
+    ForgetBoardBackdrop();
     ReleaseModule(CardSetModule);
     ReleaseModule(ScreensModule);
     FreeKnowledgeLists();
