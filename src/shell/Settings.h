@@ -19,7 +19,7 @@ inline constexpr const char* KEY_PCNAME3 = "pcname3";
 inline constexpr const char* KEY_PCNAME4 = "pcname4";
 
 inline constexpr const char* DEFAULT_PLAYER_NAME = "Human";
-inline constexpr const char* DEFAULT_COMPUTER_NAMES[4] = {"", "HAL 9000", "Deep Thought", "Brainiac"};
+inline constexpr const char* DEFAULT_COMPUTER_NAMES[4] = {"", "Inspector Rook", "Sergeant Wren", "Agent Kestrel"};
 
 // Reads every setting from the file into Game, in the order of the keys
 // above. Missing keys (or a missing file) give the defaults, and so does an

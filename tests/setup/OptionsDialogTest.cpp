@@ -130,9 +130,9 @@ TEST_F(Options, OpensWithTheSettingsInForce) {
         EXPECT_EQ(ListLines(d, NAME_BOX, CB_GETCOUNT, CB_GETLBTEXT),
                   (std::vector<std::string>{"Amy", "Zed"}));
         EXPECT_EQ(ItemText(d, NAME_BOX), "Zed");
-        EXPECT_EQ(ItemText(d, 3070), "HAL 9000");
-        EXPECT_EQ(ItemText(d, 3071), "Deep Thought");
-        EXPECT_EQ(ItemText(d, 3072), "Brainiac");
+        EXPECT_EQ(ItemText(d, 3070), "Inspector Rook");
+        EXPECT_EQ(ItemText(d, 3071), "Sergeant Wren");
+        EXPECT_EQ(ItemText(d, 3072), "Agent Kestrel");
         for (int i = 0; i < 6; ++i) EXPECT_EQ(ItemText(d, 3001 + i), "Card " + std::to_string(i));
         std::string marks;
         for (int id :

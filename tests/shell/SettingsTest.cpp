@@ -28,9 +28,9 @@ TEST_F(SettingsTest, NoFileGivesEveryDefault) {
     EXPECT_EQ(Game.ColorCoding, 1);
     EXPECT_EQ(Game.AutoRecord, 1);
     EXPECT_STREQ(Game.PlayerName, "Human");
-    EXPECT_STREQ(Game.ComputerNames[1], "HAL 9000");
-    EXPECT_STREQ(Game.ComputerNames[2], "Deep Thought");
-    EXPECT_STREQ(Game.ComputerNames[3], "Brainiac");
+    EXPECT_STREQ(Game.ComputerNames[1], "Inspector Rook");
+    EXPECT_STREQ(Game.ComputerNames[2], "Sergeant Wren");
+    EXPECT_STREQ(Game.ComputerNames[3], "Agent Kestrel");
 }
 
 TEST_F(SettingsTest, ValuesAreReadAndLongOnesCut) {

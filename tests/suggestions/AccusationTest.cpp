@@ -139,15 +139,15 @@ TEST_F(Accusations, AComputerRightWinsAndAComputerWrongGetsABox) {
     Game.Suggestion.motive = 0;
     EXPECT_EQ(MakeAccusation(MainWindow, 2), 1);
     EXPECT_EQ(result.pictures, 3);
-    EXPECT_EQ(result.sentence.rfind("Deep Thought accuses Card ", 0), 0u) << result.sentence;
-    EXPECT_GT(result.textPixels, 200) << "\"Deep Thought wins!\" in blue";
+    EXPECT_EQ(result.sentence.rfind("Sergeant Wren accuses Card ", 0), 0u) << result.sentence;
+    EXPECT_GT(result.textPixels, 200) << "\"Sergeant Wren wins!\" in blue";
     EXPECT_EQ(opened, (std::vector<std::string>{"2006:2", "2011:2"}));
 
     opened.clear();
     Game.Suggestion.weapon = static_cast<int16_t>((Game.Solution.weapon + 1) % 6);
     EXPECT_EQ(MakeAccusation(MainWindow, 2), 0);
     EXPECT_EQ(opened, (std::vector<std::string>{"2006:2"}));
-    EXPECT_EQ(boxes, (std::vector<std::string>{"ACCUSATION RESULT|Deep Thought is INCORRECT"}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"ACCUSATION RESULT|Sergeant Wren is INCORRECT"}));
 }
 
 TEST_F(Accusations, ACancelledAccusationJudgesNothing) {
@@ -168,7 +168,7 @@ TEST_F(Accusations, AWrongComputerDropsOutAndStillAnswers) {
     Command(CMD_DONE);
     EXPECT_EQ(Game.Players[2].inGame, 0);
     ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes.back(), "ACCUSATION RESULT|Deep Thought is INCORRECT");
+    EXPECT_EQ(boxes.back(), "ACCUSATION RESULT|Sergeant Wren is INCORRECT");
     opened.clear();
     HumanSuggests(s.room, s.suspect, s.weapon);
     EXPECT_EQ(opened, (std::vector<std::string>{"2005:0", "2008:1", "2008:2", "2008:3"}));

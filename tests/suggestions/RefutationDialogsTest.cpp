@@ -59,7 +59,7 @@ TEST_F(ComputerShows, TheShownCardIsRecordedOnlyWhenTheHumanRecords) {
         Game.Players[0].room = 5;
         MakeSuggestion(MainWindow, 0);
         EXPECT_EQ(opened.back(), "2008:1");  // computer 1 showed: nobody else asked
-        EXPECT_EQ(heading, "HAL 9000 shows...");
+        EXPECT_EQ(heading, "Inspector Rook shows...");
         EXPECT_EQ(pictureMatches, 112 * 160) << "the suspect's picture at (X + 30, 40)";
         EXPECT_EQ(recordEnabled, !c.autoRecord);
         EXPECT_EQ(Holder(0)->cell[3], c.recorded ? 2 : 0) << "auto " << c.autoRecord << " press " << c.press;
@@ -291,7 +291,7 @@ TEST_F(ComputersShowEachOther, TheSuggesterLearnsAtOnceTheHumanAMemoOnRecord) {
     MakeSuggestion(MainWindow, 3);
     EXPECT_EQ(opened, (std::vector<std::string>{"2006:3", "2007:3", "2009:3:1"}));
     EXPECT_EQ(learnedAtOpening, 2);
-    EXPECT_EQ(heading, "Brainiac thinks...");
+    EXPECT_EQ(heading, "Agent Kestrel thinks...");
     EXPECT_GT(blueText, 20);
     // Two presses, two identical memos; the card itself stays unknown to the human.
     ASSERT_EQ(CountMemos(0), 2);

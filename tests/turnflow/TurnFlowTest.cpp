@@ -47,12 +47,12 @@ TEST_F(TurnFlow, ControlsFollowTheGameFromStartToTheComputersTurns) {
 
     Command(CMD_DONE);  // player 1 plays at once and waits for Done
     EXPECT_EQ(Game.CurrentPlayer, 1);
-    EXPECT_EQ(Status(), " 2 HAL 9000     ");
+    EXPECT_EQ(Status(), " 2 Inspector Rook     ");
     EXPECT_EQ(Controls(), "00011 0100");
     EXPECT_FALSE(Where(1) == StartSquares[1]);
     Command(CMD_DONE);
     Command(CMD_DONE);
-    EXPECT_EQ(Status(), " 4 Brainiac     ");
+    EXPECT_EQ(Status(), " 4 Agent Kestrel     ");
     Command(CMD_DONE);  // after player 3 the human plays again
     EXPECT_EQ(Game.CurrentPlayer, 0);
     EXPECT_EQ(Status(), " 1 Human     ");
@@ -167,7 +167,7 @@ TEST_F(TurnFlow, TwoQuickPressesOfDonePassOnlyOneTurn) {
     SendMessage(MainWindow, WM_RBUTTONDBLCLK, 0, MAKELPARAM(100, 100));
     PumpMessages();
     EXPECT_EQ(Game.CurrentPlayer, 1);
-    EXPECT_EQ(Status(), " 2 HAL 9000     ");
+    EXPECT_EQ(Status(), " 2 Inspector Rook     ");
     EXPECT_TRUE(Enabled(DoneButton));  // player 1 has played and waits
 }
 
@@ -214,7 +214,7 @@ TEST_F(TurnFlow, ComputersRightAccusationEndsTheGame) {
     };
     Command(CMD_DONE);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(result.rfind("HAL 9000 accuses ", 0), 0u) << result;
+    EXPECT_EQ(result.rfind("Inspector Rook accuses ", 0), 0u) << result;
     EXPECT_EQ(Game.AccusationCorrect, 1);
     EXPECT_EQ(Controls(), "00010 0101");  // Notes stays, Options back, Start Game gray
 }
@@ -226,7 +226,7 @@ TEST_F(TurnFlow, ComputersWrongAccusationPutsItOutAndItsTurnsAreSkipped) {
     const Square before = Where(2);
     Command(CMD_DONE);  // player 2 accuses wrongly; its turn passes on at once to player 3
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], "ACCUSATION RESULT|Deep Thought is INCORRECT");
+    EXPECT_EQ(boxes[0], "ACCUSATION RESULT|Sergeant Wren is INCORRECT");
     EXPECT_EQ(Game.Players[2].inGame, 0);
     EXPECT_EQ(Game.CurrentPlayer, 3);
     EXPECT_EQ(Where(2), before);
