@@ -1,4 +1,5 @@
 // Child controls: creation, their messages and their colours.
+#include <QPainter>
 #include <QAbstractButton>
 #include <QVariant>
 
@@ -383,4 +384,7 @@ void ApplyControlColors(QWidget* control, UINT type) {
     }
     if (!(palette == control->palette())) control->setPalette(palette);
     if (control->autoFillBackground() != fill) control->setAutoFillBackground(fill);
+    // Called from the control's paint: the automatic fill of this paint is
+    // already past, so the brush is laid down here (later paints fill by themselves).
+    if (fill) QPainter(control).fillRect(control->rect(), palette.color(control->backgroundRole()));
 }
