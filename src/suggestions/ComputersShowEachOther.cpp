@@ -6,6 +6,7 @@
 #include "RefutationDialogs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
+#include "WatchedAnswer.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "reasoning/CardChoices.h"
@@ -65,8 +66,6 @@ void Paint(HWND dialog) {
     EndPaint(dialog, &paint);
 }
 
-void RecordForHuman() { RecordLesson(0, LessonFor(0, true, Answer(), Game.Level), Answer()); }
-
 }  // namespace
 
 INT_PTR SHOWCARDNDSPPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
@@ -78,18 +77,7 @@ INT_PTR SHOWCARDNDSPPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
             Paint(dialog);
             return TRUE;
         case WM_COMMAND:
-            switch (LOWORD(wParam)) {
-                case RECORD_BUTTON:
-                    RecordForHuman();
-                    return TRUE;
-                case IDOK:
-                    if (Game.AutoRecord) SendMessage(dialog, WM_COMMAND, RECORD_BUTTON, 0);
-                    TeachComputerOnlookers(Answer(), Game.Level);
-                    EndDialog(dialog, ShownCard > 0 ? 1 : 0);
-                    return TRUE;
-                default:
-                    return FALSE;  // Esc leaves the answer on screen
-            }
+            return WatchedAnswerCommand(dialog, LOWORD(wParam), Answer());
         default:
             return FALSE;
     }
