@@ -12,6 +12,10 @@ inline constexpr int ROOM_PICTURE_FIRST = 19;  // the rooms' cards, also painted
 inline constexpr int PIECE_BITMAP_FIRST = 31;  // 31..34: red, blue, green, yellow, 16 x 16
 inline constexpr int PIECE_BITMAP_LAST = 34;
 inline constexpr const char* SQUARE_BITMAP = "SQUARE";
+// The sizes the game draws them at (twice these from an @2x file)
+inline constexpr int CARD_BITMAP_WIDTH = 112;
+inline constexpr int CARD_BITMAP_HEIGHT = 160;
+inline constexpr int SQUARE_BITMAP_SIDE = 16;  // pieces and the corridor tile
 
 // Screens module: dialog templates
 inline constexpr int SHOWHAND_TEMPLATE = 2003;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "CardSetPictures.h"
 #include "ModuleIds.h"
-#include "platform/Gdi.h"
 
 namespace {
 
@@ -19,16 +19,6 @@ std::string LoadProblem(HINSTANCE result, const char* kind) {
     if (reinterpret_cast<uintptr_t>(result) == ERROR_BAD_FORMAT)
         return std::string("not a ") + kind + " archive";
     return "no such file in the program's directory";
-}
-
-// The first picture of the card set the game cannot draw, or an empty text.
-std::string UnreadablePicture(HINSTANCE cards) {
-    for (int id = CARD_PICTURE_FIRST; id <= CARD_PICTURE_LAST; ++id)
-        if (!LoadBitmap(cards, id)) return std::to_string(id);
-    for (int id = PIECE_BITMAP_FIRST; id <= PIECE_BITMAP_LAST; ++id)
-        if (!LoadBitmap(cards, id)) return std::to_string(id);
-    if (!LoadBitmap(cards, SQUARE_BITMAP)) return SQUARE_BITMAP;
-    return {};
 }
 
 }  // namespace
@@ -48,10 +38,10 @@ HINSTANCE LoadCardSetModule(const char* fileName, std::string* problem) {
         Explain(problem, LoadProblem(cards, "card-set"));
         return cards;
     }
-    // Pictures are decoded once per module: checking them now costs nothing later.
-    if (const std::string picture = UnreadablePicture(cards); !picture.empty()) {
+    // Only the pictures' headers are read here; each is decoded when first drawn.
+    if (const std::string why = FitCardSetPictures(cards, fileName); !why.empty()) {
         FreeLibrary(cards);
-        Explain(problem, "picture " + picture + " cannot be read");
+        Explain(problem, why);
         return Failure(ERROR_BAD_FORMAT);
     }
     return cards;

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 #include <map>
 
 #include "Styles.h"
@@ -74,8 +75,9 @@ bool ReadInt(const QJsonObject& o, const char* key, int low, int high, int* out,
         if (required) *error = std::string("missing ") + key;
         return !required;
     }
-    if (!v.isDouble() || v.toDouble() != static_cast<double>(static_cast<long long>(v.toDouble())))
+    if (!v.isDouble() || std::floor(v.toDouble()) != v.toDouble())
         return *error = std::string(key) + " must be a whole number", false;
+    // Compared as a number before any cast: a huge one has no integer value.
     double d = v.toDouble();
     if (d < low || d > high) return *error = std::string(key) + " out of range", false;
     *out = static_cast<int>(d);

@@ -55,12 +55,15 @@ bool ReadModuleArchive(const QString& path, ModuleObject* module) {
         QuaZipFileInfo64 info;
         if (!zip.getCurrentFileInfo(&info)) return false;
         if (info.name.endsWith(QLatin1Char('/'))) continue;
-        if (static_cast<qint64>(info.uncompressedSize) > MaxEntryBytes) return false;
+        const qint64 declared = static_cast<qint64>(info.uncompressedSize);
+        if (declared > MaxEntryBytes) return false;
         QuaZipFile entry(&zip);
         if (!entry.open(QIODevice::ReadOnly)) return false;
-        QByteArray bytes = entry.read(MaxEntryBytes + 1);
+        // A buffer of the declared size, not of the limit: one byte more shows
+        // an entry longer than it says.
+        QByteArray bytes = entry.read(declared + 1);
         entry.close();
-        if (entry.getZipError() != UNZ_OK || bytes.size() > MaxEntryBytes) return false;
+        if (entry.getZipError() != UNZ_OK || bytes.size() > declared) return false;
         total += bytes.size();
         if (total > MaxTotalBytes) return false;
         AddModuleEntry(module, info.name, bytes);

@@ -25,8 +25,23 @@ int GetModuleFileName(HINSTANCE module, LPSTR buffer, int size);
 
 // String `id` of the module's strings table; 0 and an empty buffer when missing.
 int LoadString(HINSTANCE module, UINT id, LPSTR buffer, int size);
-// The module's bitmap; null when missing. Decoded once per module.
+// The module's bitmap (NAME.png, and NAME@2x.png for screens of pixel ratio
+// 2 when it is exactly twice the size); null when missing or its header
+// cannot be read. Only the header is read here: each scale is decoded when
+// it is first drawn, and kept while the module is loaded. A file that cannot
+// be decoded then is named on standard error, and a plain grey panel with a
+// cross is drawn in its place.
 HBITMAP LoadBitmap(HINSTANCE module, ResName name);
+// The size a picture file of the module declares in its header, read without
+// decoding it: scale 1 is NAME.png, scale 2 NAME@2x.png. FALSE when there is
+// no such file; 0 x 0 when its header cannot be read.
+BOOL GetPictureFileSize(HINSTANCE module, ResName name, int scale, int* width, int* height);
+// The module's bitmap drawn at width x height (at twice that from its @2x
+// file): a file of another size is scaled to it when decoded. `scales` picks
+// the files used: 1 for NAME.png, 2 for NAME@2x.png, 3 for both. The first
+// load of a name fixes its bitmap: LoadBitmap gives the same one afterwards.
+// Null when none of the chosen files is there.
+HBITMAP LoadBitmapAtSize(HINSTANCE module, ResName name, int width, int height, UINT scales);
 HICON LoadIcon(HINSTANCE module, ResName name);
 
 HRSRC FindResource(HINSTANCE module, ResName name, ResName type);

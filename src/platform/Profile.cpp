@@ -1,40 +1,123 @@
 // Private profile files on disk. A file larger than 1 MB is not a settings
-// file of ours: it reads as empty and is never written over.
+// file of ours: it reads as empty and is never written over. A write puts a
+// whole new file in the old one's place, under a lock on its directory, so
+// that two game windows never mix their writes and a reader sees the old
+// file or the new one, never half of one.
 #include "Profile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <ctime>
+#include <string>
 
 #include "internal/ProfileFile.h"
+#include "Utf8.h"
 
 namespace {
 
 constexpr size_t MaxFileSize = 1 << 20;
+// How long a write waits for another window's write to end.
+constexpr int LockWaitMs = 3000;
+constexpr int LockPollMs = 5;
 
 enum class FileState { Missing, Read, Unusable };
 
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 // The file's text; a file that is there but cannot be read whole (too large,
-// unreadable) is Unusable.
+// unreadable, not a plain file: a pipe would block for ever) is Unusable.
 FileState ReadFile(const char* name, std::string* text) {
     text->clear();
-    std::FILE* f = std::fopen(name, "rb");
-    if (!f) return errno == ENOENT ? FileState::Missing : FileState::Unusable;
+    Descriptor fd(open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : FileState::Unusable;
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<size_t>(info.st_size) > MaxFileSize)
+        return FileState::Unusable;
     char buffer[4096];
-    size_t n = 0;
-    bool usable = true;
-    while (usable && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-        usable = text->size() + n <= MaxFileSize;
-        if (usable) text->append(buffer, n);
+    for (;;) {
+        const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+        if (n == 0) return FileState::Read;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || text->size() + static_cast<size_t>(n) > MaxFileSize) break;
+        text->append(buffer, static_cast<size_t>(n));
     }
-    usable = usable && !std::ferror(f);
-    std::fclose(f);
-    if (usable) return FileState::Read;
     text->clear();
     return FileState::Unusable;
+}
+
+std::string DirectoryOf(const std::string& fileName) {
+    const size_t slash = fileName.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : fileName.substr(0, slash);
+}
+
+// No write permission for anyone: the player made it read-only, and the game
+// leaves it so even when it runs with the rights to write it anyway.
+bool MarkedReadOnly(const struct stat& info) { return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
+
+void SleepMilliseconds(int ms) {
+    timespec pause{0, static_cast<long>(ms) * 1000000L};
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+}
+
+// An exclusive lock on the directory, polled so that a lock held for ever
+// cannot hang the game. On a file system without locks it goes on unlocked.
+bool LockDirectory(int fd) {
+    for (int waited = 0;; waited += LockPollMs) {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        if (waited >= LockWaitMs) return false;
+        SleepMilliseconds(LockPollMs);
+    }
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes the text to a new file beside `fileName`, with the old file's
+// permissions, and renames it over the old one. On any failure the new file
+// is removed and the old one stays as it was.
+bool ReplaceFile(const std::string& fileName, const std::string& text, const struct stat* old) {
+    const std::string temp = fileName + ".new" + std::to_string(getpid());
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, text) && (!old || fchmod(fd, old->st_mode & 07777) == 0) && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), fileName.c_str()) == 0;
+    if (!ok) unlink(temp.c_str());
+    return ok;
 }
 
 std::optional<std::string> Lookup(LPCSTR section, LPCSTR key, LPCSTR fileName) {
@@ -60,7 +143,10 @@ int CopyOut(const std::string& value, LPSTR buffer, int size) {
 int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
                             LPCSTR fileName) {
     auto value = Lookup(section, key, fileName);
-    return CopyOut(value ? *value : std::string(defaultValue ? defaultValue : ""), buffer, size);
+    std::string text = value ? *value : std::string(defaultValue ? defaultValue : "");
+    // The value is C text: it ends at a NUL byte, so that its length is the length returned.
+    text.resize(std::strlen(text.c_str()));
+    return CopyOut(ValidUtf8(text), buffer, size);
 }
 
 int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName) {
@@ -77,10 +163,20 @@ int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fi
 }
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
-    if (!section || !fileName) return FALSE;
+    if (!section || !fileName || !*fileName) return FALSE;
+    const std::string directory = DirectoryOf(fileName);
+    Descriptor dir(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat dirInfo {};
+    if (dir.get() < 0 || fstat(dir.get(), &dirInfo) != 0 || MarkedReadOnly(dirInfo)) return FALSE;
+    if (!LockDirectory(dir.get())) return FALSE;
+    // Read under the lock, so that another window's write just before is kept.
     std::string text;
+    const FileState state = ReadFile(fileName, &text);
     // Writing what could not be read would lose the rest of the file.
-    if (ReadFile(fileName, &text) == FileState::Unusable) return FALSE;
+    if (state == FileState::Unusable) return FALSE;
+    struct stat info {};
+    const bool exists = state == FileState::Read && stat(fileName, &info) == 0;
+    if (exists && MarkedReadOnly(info)) return FALSE;
     ProfileFile file = ProfileFile::Parse(text);
     if (!key)
         file.RemoveSection(section);
@@ -88,13 +184,5 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         file.RemoveKey(section, key);
     else
         file.Set(section, key, value);
-    // Write a new file beside the old one, then put it in its place.
-    const std::string temp = std::string(fileName) + ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return FALSE;
-        out << file.Text();
-        if (!out.flush()) return FALSE;
-    }
-    return std::rename(temp.c_str(), fileName) == 0 ? TRUE : FALSE;
+    return ReplaceFile(fileName, file.Text(), exists ? &info : nullptr) ? TRUE : FALSE;
 }

@@ -113,8 +113,11 @@ void ProfileFile::Set(const std::string& section, const std::string& key, const 
 void ProfileFile::RemoveKey(const std::string& section, const std::string& key) {
     auto range = SectionRange(section);
     if (!range) return;
-    if (auto line = KeyLine(range->first, range->second, key))
+    // Every line of the key goes: a second one left behind would come into force.
+    while (auto line = KeyLine(range->first, range->second, key)) {
         lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+        --range->second;
+    }
 }
 
 void ProfileFile::RemoveSection(const std::string& section) {

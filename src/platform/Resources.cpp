@@ -1,6 +1,10 @@
 // Reading a module's strings, bitmaps, dialog templates and menus.
+#include <unistd.h>
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
+
+#include <cstdio>
 
 #include "Menus.h"
 #include "Modules.h"
@@ -8,26 +12,160 @@
 
 HMENU MakeMenuFromJson(const QByteArray& json);
 
+// A module bitmap's picture files. Nothing is decoded when the bitmap is
+// loaded: each scale is decoded the first time it is drawn, at the size it is
+// drawn at, and kept.
+struct ModulePicture {
+    std::string module;   // the module file's name, for the line on standard error
+    std::string name;     // "19", "SQUARE"
+    QSize size;           // drawn at, at scale 1
+    QByteArray files[2];  // NAME.png and NAME@2x.png; empty when not used
+    bool tried[2] = {false, false};
+};
+
 namespace {
 
 constexpr int MaxBitmapSide = 4096;
 
-QImage Decode(const QByteArray& bytes) {
+QString FileName(const ModulePicture& picture, int scale) {
+    return QString::fromStdString(picture.name) +
+           (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
+// What the image library prints while it decodes goes into a file of our
+// own for that time: a failure is then told in our own line, with the
+// library's words ("Read Error") as the reason, not left standing alone.
+class LibraryWords {
+public:
+    LibraryWords() {
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        saved_ = file_ ? dup(STDERR_FILENO) : -1;
+        if (saved_ >= 0) dup2(fileno(file_), STDERR_FILENO);
+    }
+    ~LibraryWords() {
+        Restore();
+        if (file_) std::fclose(file_);
+    }
+    LibraryWords(const LibraryWords&) = delete;
+    LibraryWords& operator=(const LibraryWords&) = delete;
+
+    // The first line printed, without its "libpng error: ".
+    QString Text() {
+        Restore();
+        char line[256] = "";
+        if (!file_ || (std::rewind(file_), !std::fgets(line, sizeof line, file_))) return QString();
+        const QString text = QString::fromUtf8(line).trimmed();
+        const int at = text.indexOf(QLatin1String("error: "));
+        return at >= 0 ? text.mid(at + 7) : text;
+    }
+
+private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+    std::FILE* file_ = nullptr;
+    int saved_ = -1;
+};
+
+// The size a PNG file declares in its header, without decoding it; an
+// invalid size when the header cannot be read.
+QSize DeclaredSize(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MaxBitmapSide || size.height() > MaxBitmapSide) return QImage();
+    if (!size.isValid() || size.isEmpty()) return QSize();
+    return size;
+}
+
+// Decodes a PNG file at the given size (scaled when its own size differs);
+// a null image and the reason when it cannot be decoded.
+QImage DecodeAt(const QByteArray& bytes, QSize size, QString* why) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    const QSize declared = reader.size();
+    if (!declared.isValid() || declared.width() > MaxBitmapSide || declared.height() > MaxBitmapSide) {
+        *why = QStringLiteral("not a picture of at most %1 pixels a side").arg(MaxBitmapSide);
+        return QImage();
+    }
+    if (declared != size) reader.setScaledSize(size);
+    LibraryWords words;
     QImage image = reader.read();
-    if (image.isNull()) return image;
+    const QString said = words.Text();
+    if (image.isNull()) {
+        *why = said.isEmpty() ? reader.errorString() : said;
+        return image;
+    }
+    if (image.size() != size) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void Report(const ModulePicture& picture, int scale, const QString& why, const char* outcome) {
+    std::fprintf(stderr, "%s: picture %s cannot be decoded (%s); %s\n", picture.module.c_str(),
+                 FileName(picture, scale).toUtf8().constData(), why.toUtf8().constData(), outcome);
+}
+
+// Drawn where a picture cannot be decoded: a plain grey panel with a cross,
+// so the place is plainly marked and nothing else is drawn over.
+QImage BlankPicture(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    QPainter p(&image);
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    p.drawLine(0, 0, size.width() - 1, size.height() - 1);
+    p.drawLine(0, size.height() - 1, size.width() - 1, 0);
+    return image;
+}
+
+// Decodes the picture file of that scale (1 or 2) at its size there, once.
+QImage DecodeFile(ModulePicture& picture, int scale, int drawnScale, const char* outcome) {
+    QByteArray& file = picture.files[scale - 1];
+    if (file.isEmpty() || picture.tried[scale - 1]) return QImage();
+    QString why;
+    QImage image = DecodeAt(file, picture.size * drawnScale, &why);
+    if (image.isNull()) {
+        picture.tried[scale - 1] = true;  // a file that failed is not tried again
+        Report(picture, scale, why, outcome);
+    }
+    return image;
 }
 
 const QByteArray* Entry(ModuleObject* m, const std::string& key) {
     auto it = m->entries.find(key);
     return it == m->entries.end() ? nullptr : &it->second;
 }
+
+// The module's bitmap of that name drawn at `size`, from the files chosen in
+// `scales` (bit 1: NAME.png, bit 2: NAME@2x.png). Only the files' headers
+// are read here.
+HBITMAP MakeModuleBitmap(ModuleObject* m, const std::string& key, QSize size, UINT scales) {
+    auto picture = std::make_shared<ModulePicture>();
+    picture->module = m->program ? std::string("vestrel")
+                                 : QFileInfo(QString::fromStdString(m->path)).fileName().toStdString();
+    picture->name = key;
+    picture->size = size;
+    if (const QByteArray* one = Entry(m, "B:" + key); one && (scales & 1)) picture->files[0] = *one;
+    if (const QByteArray* two = Entry(m, "B2:" + key); two && (scales & 2)) picture->files[1] = *two;
+    if (picture->files[0].isEmpty() && picture->files[1].isEmpty()) return nullptr;
+    auto* bitmap = new GdiObject;
+    bitmap->kind = GdiObject::Kind::Bitmap;
+    bitmap->shared = true;
+    bitmap->picture = std::move(picture);
+    RegisterGdiObject(bitmap);
+    m->bitmaps[key] = bitmap;
+    return bitmap;
+}
+
+bool Fits(QSize size, int limit) { return size.isValid() && size.width() <= limit && size.height() <= limit; }
 
 std::string TypePrefix(ResName type) {
     if (type.name) return {};
@@ -45,6 +183,33 @@ std::string TypePrefix(ResName type) {
 
 }  // namespace
 
+QSize BitmapSize(const GdiObject* bitmap) {
+    if (!bitmap) return QSize();
+    if (bitmap->picture) return bitmap->picture->size;
+    return bitmap->image.deviceIndependentSize().toSize();
+}
+
+const QImage& BitmapPixels(GdiObject* bitmap, int scale) {
+    ModulePicture* picture = bitmap->picture.get();
+    if (!picture) return scale == 2 && !bitmap->image2x.isNull() ? bitmap->image2x : bitmap->image;
+    if (scale == 2 && bitmap->image2x.isNull()) {
+        bitmap->image2x = DecodeFile(*picture, 2, 2, "its plain picture is drawn larger");
+        bitmap->image2x.setDevicePixelRatio(2);
+    }
+    if (scale == 2 && !bitmap->image2x.isNull()) return bitmap->image2x;
+    if (bitmap->image.isNull()) {
+        // Its own file first, else the twice-size one read at half its size.
+        const bool other = !picture->files[1].isEmpty() && !picture->tried[1];
+        bitmap->image = DecodeFile(
+            *picture, 1, 1,
+            other ? "its twice-size picture is drawn smaller" : "a blank picture is drawn in its place");
+        if (bitmap->image.isNull())
+            bitmap->image = DecodeFile(*picture, 2, 1, "a blank picture is drawn in its place");
+        if (bitmap->image.isNull()) bitmap->image = BlankPicture(picture->size);
+    }
+    return bitmap->image;
+}
+
 int LoadString(HINSTANCE module, UINT id, LPSTR buffer, int size) {
     ModuleObject* m = LiveModule(module);
     auto it = m ? m->strings.find(static_cast<int>(id)) : decltype(m->strings.end()){};
@@ -55,6 +220,26 @@ int LoadString(HINSTANCE module, UINT id, LPSTR buffer, int size) {
     return CopyText(QByteArray::fromStdString(it->second), buffer, size);
 }
 
+BOOL GetPictureFileSize(HINSTANCE module, ResName name, int scale, int* width, int* height) {
+    ModuleObject* m = LiveModule(module);
+    const QByteArray* file = m && (scale == 1 || scale == 2)
+                                 ? Entry(m, (scale == 2 ? "B2:" : "B:") + ResourceKeyName(name))
+                                 : nullptr;
+    if (!file) return FALSE;
+    const QSize size = DeclaredSize(*file);
+    if (width) *width = size.isValid() ? size.width() : 0;
+    if (height) *height = size.isValid() ? size.height() : 0;
+    return TRUE;
+}
+
+HBITMAP LoadBitmapAtSize(HINSTANCE module, ResName name, int width, int height, UINT scales) {
+    ModuleObject* m = LiveModule(module);
+    if (!m || !Fits(QSize(width, height), MaxBitmapSide) || width <= 0 || height <= 0) return nullptr;
+    const std::string key = ResourceKeyName(name);
+    if (auto cached = m->bitmaps.find(key); cached != m->bitmaps.end()) return cached->second;
+    return MakeModuleBitmap(m, key, QSize(width, height), scales);
+}
+
 HBITMAP LoadBitmap(HINSTANCE module, ResName name) {
     ModuleObject* m = LiveModule(module);
     if (!m) return nullptr;
@@ -62,21 +247,13 @@ HBITMAP LoadBitmap(HINSTANCE module, ResName name) {
     if (auto cached = m->bitmaps.find(key); cached != m->bitmaps.end()) return cached->second;
     const QByteArray* one = Entry(m, "B:" + key);
     const QByteArray* two = Entry(m, "B2:" + key);
-    QImage image = one ? Decode(*one) : QImage();
-    QImage image2x = two ? Decode(*two) : QImage();
-    if (image.isNull() && !image2x.isNull() && image2x.width() % 2 == 0 && image2x.height() % 2 == 0)
-        image = image2x.scaled(image2x.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (image.isNull()) return nullptr;
-    // A twice-size picture that is not exactly twice the size is not used.
-    if (!image2x.isNull() && image2x.size() != image.size() * 2) image2x = QImage();
-    auto* bitmap = new GdiObject;
-    bitmap->kind = GdiObject::Kind::Bitmap;
-    bitmap->shared = true;
-    bitmap->image = image;
-    bitmap->image2x = image2x;
-    RegisterGdiObject(bitmap);
-    m->bitmaps[key] = bitmap;
-    return bitmap;
+    const QSize size = one ? DeclaredSize(*one) : QSize();
+    const QSize size2x = two ? DeclaredSize(*two) : QSize();
+    if (Fits(size, MaxBitmapSide))  // a twice-size picture not exactly twice the size is not used
+        return MakeModuleBitmap(m, key, size, size2x == size * 2 ? 3 : 1);
+    if (Fits(size2x, MaxBitmapSide) && size2x.width() % 2 == 0 && size2x.height() % 2 == 0)
+        return MakeModuleBitmap(m, key, size2x / 2, 2);
+    return nullptr;
 }
 
 HICON LoadIcon(HINSTANCE module, ResName name) { return LoadBitmap(module, name); }

@@ -2,6 +2,8 @@
 #include <map>
 #include <string>
 
+#include "Utf8.h"
+
 std::map<int, std::string> ParseStringTable(const std::string& text) {
     std::map<int, std::string> strings;
     size_t start = 0;
@@ -20,7 +22,7 @@ std::map<int, std::string> ParseStringTable(const std::string& text) {
         if (!digits) continue;
         int id = std::stoi(line.substr(0, tab));
         if (id > 65535) continue;
-        strings[id] = line.substr(tab + 1);
+        strings[id] = ValidUtf8(line.substr(tab + 1));
     }
     return strings;
 }

@@ -107,8 +107,8 @@ HWND CreateClassWindow(const RegisteredClass& cls, LPCSTR windowName, DWORD styl
         if ((style & WS_MAXIMIZEBOX) && (style & WS_THICKFRAME)) flags |= Qt::WindowMaximizeButtonHint;
         frame->setWindowFlags(flags);
         if (GdiObject* icon = LiveGdi(cls.cls.hIcon, GdiObject::Kind::Bitmap)) {
-            QIcon qicon(QPixmap::fromImage(icon->image));
-            if (!icon->image2x.isNull()) qicon.addPixmap(QPixmap::fromImage(icon->image2x));
+            QIcon qicon(QPixmap::fromImage(BitmapPixels(icon, 1)));
+            qicon.addPixmap(QPixmap::fromImage(BitmapPixels(icon, 2)));
             frame->setWindowIcon(qicon);
         }
         w->frame = frame;

@@ -1,5 +1,6 @@
 // OK's first step: the card set selected in the list replaces the one in use.
 #include <cstring>
+#include <string>
 
 #include "OptionsDialog.h"
 #include "model/GameState.h"
@@ -13,9 +14,10 @@ namespace {
 
 constexpr const char* BOX_CAPTION = "Vestrel";
 
-void SayNotLoaded(HWND dialog, const char* name) {
-    char text[CARDSET_WIDTH + 64];
-    wsprintf(text, "Cards not loaded: %s\nThe cards in play stay.", name);
+// The box also says what is wrong with the file ("picture 31 is missing").
+void SayNotLoaded(HWND dialog, const char* name, const std::string& problem) {
+    char text[CARDSET_WIDTH + 192];
+    wsprintf(text, "Cards not loaded: %s: %.120s\nThe cards in play stay.", name, problem.c_str());
     MessageBox(dialog, text, BOX_CAPTION, MB_ICONEXCLAMATION);
 }
 
@@ -39,9 +41,10 @@ void TakeSelectedCardSet(HWND dialog, HWND owner) {
 
     // Loaded before the setting is written and the old module let go: a file
     // that does not load leaves the game, and the next start, as they were.
-    HINSTANCE loaded = LoadCardSetModule(name);
+    std::string problem;
+    HINSTANCE loaded = LoadCardSetModule(name, &problem);
     if (!IsModuleHandle(loaded)) {
-        SayNotLoaded(dialog, name);
+        SayNotLoaded(dialog, name, problem);
         return;
     }
     std::memcpy(Game.CardSetFile, name, static_cast<size_t>(length) + 1);

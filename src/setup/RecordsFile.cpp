@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "RecordsFileOpen.h"
+#include "platform/Utf8.h"
 #include "shell/Settings.h"
 
 namespace {
@@ -138,7 +140,12 @@ void CopyRecordName(const char* text, int length, char (&name)[RECORD_NAME_BYTES
 }
 
 void RecordName(const ScoreRecord& record, char (&name)[RECORD_NAME_BYTES]) {
-    CopyRecordName(record.name, RECORD_NAME_BYTES, name);
+    char stored[RECORD_NAME_BYTES];
+    CopyRecordName(record.name, RECORD_NAME_BYTES, stored);
+    // Stray bytes read as U+FFFD, as the Scores list shows them, so that the
+    // name taken back from a list line still finds its record.
+    const std::string valid = ValidUtf8(stored);
+    CopyRecordName(valid.c_str(), static_cast<int>(valid.size()), name);
 }
 
 bool IsPlayerName(const char* name) {
@@ -170,7 +177,9 @@ bool HasRecordNamed(const char* path, const char* name) {
 
 bool AddRecord(const char* path, const char* name) {
     const ScoreRecord record = NewRecord(name);
-    if (!IsPlayerName(record.name) || std::strcmp(record.name, name) != 0) return false;
+    // A name that is not UTF-8 would never be found again: it reads back with U+FFFD.
+    if (!IsPlayerName(record.name) || std::strcmp(record.name, name) != 0 || ValidUtf8(name) != name)
+        return false;
     FILE* file = OpenRecordsFile(path, RecordsAccess::UpdateOrCreate);
     if (!file) return false;
     // One scan under the lock: another window may have added the same name

@@ -39,7 +39,8 @@ void EncodeScoreRecord(const ScoreRecord& record, unsigned char (&bytes)[SCORE_R
 // than 15, into `name`. A cut never ends inside a UTF-8 character.
 void CopyRecordName(const char* text, int length, char (&name)[RECORD_NAME_BYTES]);
 // The name of a record as the game compares, lists and prints it: a stored
-// name without a NUL reads as its first 15 bytes.
+// name without a NUL reads as its first 15 bytes, and a byte that is not part
+// of a UTF-8 character as U+FFFD (cut again at 15 bytes).
 void RecordName(const ScoreRecord& record, char (&name)[RECORD_NAME_BYTES]);
 // False for the names that never belong to a player's record: the empty
 // name, "Human" (the player without a name) and "xxxxx" (a free slot).
@@ -53,7 +54,7 @@ bool HasRecordNamed(const char* path, const char* name);
 // Writes a new zeroed record for the name into the first free slot, else
 // right after the last full record (over a fragment a broken write left
 // there); creates the file when it is missing. Nothing is written for a name
-// that is not a player's, a name that already has a record, a full file, or
+// that is not a player's, is not UTF-8, already has a record, a full file, or
 // a file that could not be read to its end. True when the record was written.
 bool AddRecord(const char* path, const char* name);
 // Applies the action to the first record whose name equals `name` exactly,

@@ -1,6 +1,14 @@
 #include "Paths.h"
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 char ProgramDir[PATH_WIDTH];
 char IniPath[PATH_WIDTH];
@@ -8,6 +16,8 @@ char HelpPath[PATH_WIDTH];
 char RecordsPath[PATH_WIDTH];
 
 namespace {
+
+bool PerUser = false;
 
 bool Join(char (&out)[PATH_WIDTH], const char* dir, const char* name) {
     size_t a = std::strlen(dir), b = std::strlen(name);
@@ -17,7 +27,82 @@ bool Join(char (&out)[PATH_WIDTH], const char* dir, const char* name) {
     return true;
 }
 
-void Clear() { ProgramDir[0] = IniPath[0] = HelpPath[0] = RecordsPath[0] = '\0'; }
+void Clear() {
+    ProgramDir[0] = IniPath[0] = HelpPath[0] = RecordsPath[0] = '\0';
+    PerUser = false;
+}
+
+// Only a refusal counts: a directory that does not exist (a name given by a
+// test or a tool) is not a shared one.
+bool RealWritableProbe(const char* dir) {
+    if (access(dir, W_OK) == 0) return true;
+    return errno != EACCES && errno != EROFS && errno != EPERM;
+}
+
+bool (*WritableProbe)(const char*) = RealWritableProbe;
+
+bool IsAbsolute(const char* path) { return path && path[0] == '/'; }
+
+// The player's home: $HOME, or the password database when that is not set.
+std::string HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); IsAbsolute(home)) return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        IsAbsolute(found->pw_dir))
+        return found->pw_dir;
+    return {};
+}
+
+// $variable, or the home plus `fallback` when it is not set; a relative
+// value is ignored as the base directory rules ask. Ends in "/vestrel/", or
+// is empty when there is no home either.
+std::string PlayerDirectory(const char* variable, const char* fallback) {
+    std::string base;
+    if (const char* value = std::getenv(variable); IsAbsolute(value)) {
+        base = value;
+    } else {
+        const std::string home = HomeDirectory();
+        if (home.empty()) return {};
+        base = home + fallback;
+    }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    if (base != "/") base += '/';
+    return base + "vestrel/";
+}
+
+// Makes every missing folder of the path, private to the player as the base
+// directory rules ask. Failure is left to the first write, which then fails
+// as any write into a directory that cannot be written.
+void MakeDirectories(const std::string& dir) {
+    for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1)) {
+        const std::string part = dir.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;
+    }
+}
+
+bool HasSharedMarker(const char* dir) {
+    char marker[PATH_WIDTH];
+    struct stat info {};
+    return Join(marker, dir, SHARED_INSTALL_MARKER) && stat(marker, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The settings and records in the player's directories, when the rule asks
+// for them and they can be found.
+bool PlacePerUser() {
+    const std::string config = PlayerDirectory("XDG_CONFIG_HOME", "/.config");
+    const std::string data = PlayerDirectory("XDG_DATA_HOME", "/.local/share");
+    if (config.empty() || data.empty()) return false;
+    char records[PATH_WIDTH], ini[PATH_WIDTH];
+    if (!Join(records, data.c_str(), "vtl_name.dat") || !Join(ini, config.c_str(), "vestrel.ini"))
+        return false;
+    MakeDirectories(data);
+    MakeDirectories(config);
+    std::memcpy(RecordsPath, records, sizeof records);
+    std::memcpy(IniPath, ini, sizeof ini);
+    return true;
+}
 
 }  // namespace
 
@@ -30,9 +115,18 @@ bool BuildPaths(const char* programFileName) {
     size_t dirLength = slash ? static_cast<size_t>(slash - programFileName) + 1 : length;
     std::memcpy(ProgramDir, programFileName, dirLength);
     ProgramDir[dirLength] = '\0';
-    if (Join(RecordsPath, ProgramDir, "vtl_name.dat") && Join(HelpPath, ProgramDir, "vestrel.hlp") &&
-        Join(IniPath, ProgramDir, "vestrel.ini"))
-        return true;
-    Clear();
-    return false;
+    if (!Join(RecordsPath, ProgramDir, "vtl_name.dat") || !Join(HelpPath, ProgramDir, "vestrel.hlp") ||
+        !Join(IniPath, ProgramDir, "vestrel.ini")) {
+        Clear();
+        return false;
+    }
+    // Without a home to go to, the files stay beside the program.
+    if (HasSharedMarker(ProgramDir) || !WritableProbe(ProgramDir)) PerUser = PlacePerUser();
+    return true;
+}
+
+bool PlayerFilesArePerUser() { return PerUser; }
+
+void SetDirectoryWritableProbeForTesting(bool (*probe)(const char* dir)) {
+    WritableProbe = probe ? probe : RealWritableProbe;
 }

@@ -1,19 +1,45 @@
 #pragma once
-// The program's directory and the files the game keeps there.
+// The program's directory and the files the game keeps.
 //
 // The buffers are wider than a classic 64 characters: directories on this
 // platform are often longer. A directory too long even for these is refused
 // at start (see BuildPaths), so no path is ever cut short or overflows.
+//
+// Where the player's own files live: the settings and the players records
+// stay beside the program while its directory can be written (a build's run
+// directory, a copy of the game in the player's home). A directory the player
+// cannot write, or one an installation marked as shared by every player (it
+// holds the file SHARED_INSTALL_MARKER), keeps them in the player's own
+// directories instead:
+//   settings  $XDG_CONFIG_HOME/vestrel/vestrel.ini    (default ~/.config)
+//   records   $XDG_DATA_HOME/vestrel/vtl_name.dat     (default ~/.local/share)
+// The help file and the module files always come from the program's directory.
 
 inline constexpr int PATH_WIDTH = 1024;  // with the terminating NUL
 
 extern char ProgramDir[PATH_WIDTH];   // the program's directory, ending in '/'
-extern char IniPath[PATH_WIDTH];      // ProgramDir + "vestrel.ini"
+extern char IniPath[PATH_WIDTH];      // the settings file "vestrel.ini"
 extern char HelpPath[PATH_WIDTH];     // ProgramDir + "vestrel.hlp"
-extern char RecordsPath[PATH_WIDTH];  // ProgramDir + "vtl_name.dat"
+extern char RecordsPath[PATH_WIDTH];  // the players records file "vtl_name.dat"
+
+// A file an installation puts into a program directory that every player of
+// the machine shares, so that even a player who may write there (root) keeps
+// the settings and records in the player's own directories.
+inline constexpr const char* SHARED_INSTALL_MARKER = "vestrel.shared";
 
 // Builds the four paths from the program's full file name: ProgramDir is the
 // name cut after its last '/' (a name without one stays whole), then
-// RecordsPath, HelpPath and IniPath in this order. False (and the paths left
-// empty) when a path would not fit its buffer.
+// RecordsPath, HelpPath and IniPath in this order, beside the program or in
+// the player's directories by the rule above. In the second case the two
+// "vestrel" folders are made when missing (the files themselves only when the
+// game first writes them). False (and the paths left empty) when a path would
+// not fit its buffer.
 bool BuildPaths(const char* programFileName);
+
+// True when the last BuildPaths put the settings and records in the player's
+// own directories.
+bool PlayerFilesArePerUser();
+
+// Tests stand in for the question "can the player write this directory?"
+// (as root every directory answers yes). Null returns to the real question.
+void SetDirectoryWritableProbeForTesting(bool (*probe)(const char* dir));

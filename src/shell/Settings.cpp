@@ -54,7 +54,10 @@ void ReadSettings(const char* iniPath) {
 }
 
 bool WriteSetting(const char* iniPath, const char* key, const char* value) {
-    return WritePrivateProfileString(SETTINGS_SECTION, key, value, iniPath) != 0;
+    if (WritePrivateProfileString(SETTINGS_SECTION, key, value, iniPath)) return true;
+    // The game goes on with the choice in force; only the next start will not have it.
+    std::fprintf(stderr, "%s: the setting \"%s\" could not be saved\n", iniPath, key);
+    return false;
 }
 
 bool WriteSettingInt(const char* iniPath, const char* key, int value) {

@@ -30,6 +30,7 @@ inline constexpr const char* DEFAULT_COMPUTER_NAMES[4] = {"", "Inspector Rook", 
 // non-zero number.
 void ReadSettings(const char* iniPath);
 
-// Writes one setting: a string, or a number in "%d" form.
+// Writes one setting: a string, or a number in "%d" form. A write that fails
+// leaves the file as it was and says so on standard error.
 bool WriteSetting(const char* iniPath, const char* key, const char* value);
 bool WriteSettingInt(const char* iniPath, const char* key, int value);

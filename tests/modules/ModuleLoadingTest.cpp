@@ -76,8 +76,8 @@ TEST(ModuleLoading, AFailureSaysWhatIsWrongWithTheFile) {
         {"CARDS.VTL", ""},
         {"missing.vtl", "no such file in the program's directory"},
         {"../cards.vtl", "not a plain file name"},
-        {"notile.vtl", "picture SQUARE cannot be read"},
-        {"nopiece.vtl", "picture 31 cannot be read"},
+        {"notile.vtl", "picture SQUARE is missing"},
+        {"nopiece.vtl", "picture 31 is missing"},
     };
     for (const Case& c : cases) {
         std::string problem;
@@ -89,7 +89,7 @@ TEST(ModuleLoading, AFailureSaysWhatIsWrongWithTheFile) {
     // An archive of names alone has none of the pictures.
     std::string problem;
     EXPECT_FALSE(IsModuleHandle(LoadCardSetModule("names.vtl", &problem)));
-    EXPECT_EQ(problem, "picture 1 cannot be read");
+    EXPECT_EQ(problem, "picture 1 is missing");
     const std::string programDir = (dir.path() + "/").toStdString();
     EXPECT_FALSE(IsModuleHandle(LoadScreensModule(programDir.c_str(), false, &problem)));
     EXPECT_EQ(problem, "not a screens archive");

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "ZipFixture.h"
 #include "platform/Gdi.h"
@@ -162,6 +164,33 @@ TEST(StringTable, LinesWithoutANumberAndATabAreSkipped) {
     EXPECT_STREQ(small, "Tabs");
     FreeLibrary(m);
     SetProgramFileNameForTesting("");
+}
+
+TEST_F(ModuleFileTest, AnArchiveBeyondTheLimitsIsRefusedWhole) {
+    std::map<std::string, QByteArray> many;
+    for (int i = 0; i <= 4000; ++i) many["x" + std::to_string(i) + ".txt"] = "x";
+    ASSERT_TRUE(WriteZip(In("many.vtl"), many));
+    // 17 MB of zeros pack into a few kilobytes: the size it unpacks to counts.
+    ASSERT_TRUE(WriteZip(In("bomb.vtl"), {{"19.png", QByteArray(17 << 20, '\0')}}));
+    for (const char* name : {"many.vtl", "bomb.vtl"})
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(LoadLibrary(name)), ERROR_BAD_FORMAT) << name;
+}
+
+TEST_F(ModuleFileTest, StringsAreWholeUtf8CharactersCutToTheBuffer) {
+    ASSERT_TRUE(
+        WriteZip(In("s.vtl"), {{"strings.txt", QByteArray("910\tBad\xFF\xC3(name\n"
+                                                          "911\t\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
+                                                          "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
+                                                          "\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84"
+                                                          "\xC3\x84\xC3\x84\n")}}));
+    HINSTANCE m = LoadLibrary("s.vtl");
+    ASSERT_TRUE(IsModuleHandle(m));
+    char name[32];
+    LoadString(m, 910, name, sizeof name);
+    EXPECT_STREQ(name, "Bad\xEF\xBF\xBD\xEF\xBF\xBD(name") << "each stray byte is one U+FFFD";
+    // Seventeen 2-byte letters (34 bytes): fifteen fit in 31.
+    EXPECT_EQ(LoadString(m, 911, name, sizeof name), 30);
+    FreeLibrary(m);
 }
 
 }  // namespace

@@ -307,7 +307,8 @@ TEST_F(Options, ACardSetThatDoesNotLoadKeepsTheOneInPlay) {
         PressDialogButton(d, IDOK);
     }));
     EXPECT_EQ(boxes,
-              std::vector<std::string>{"Vestrel|Cards not loaded: broken.vtl\nThe cards in play stay."});
+              std::vector<std::string>{
+                  "Vestrel|Cards not loaded: broken.vtl: not a card-set archive\nThe cards in play stay."});
     EXPECT_TRUE(IsWindow(MainWindow));
     EXPECT_STREQ(Game.CardSetFile, "starship.vtl");
     EXPECT_EQ(Setting(KEY_CARDSET), "-");

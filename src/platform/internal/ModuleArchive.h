@@ -18,5 +18,6 @@ bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QBy
 
 // strings.txt: one "ID<TAB>TEXT" per line; '#' lines and blank lines are
 // skipped, and so is any line without a number 0..65535 before a TAB. A
-// later line with the same id replaces an earlier one. Plain C++.
+// later line with the same id replaces an earlier one. Text that is not
+// valid UTF-8 has U+FFFD in place of each stray byte. Plain C++.
 std::map<int, std::string> ParseStringTable(const std::string& text);

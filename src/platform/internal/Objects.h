@@ -45,6 +45,8 @@ struct WindowObject {
     DialogUnits units;  // what the template's positions were measured in
 };
 
+struct ModulePicture;  // a module bitmap's picture files, decoded when first drawn (Resources.cpp)
+
 struct GdiObject {
     enum class Kind { Brush, Pen, Font, Bitmap };
     Kind kind = Kind::Brush;
@@ -56,6 +58,8 @@ struct GdiObject {
     int cellHeight = 0;  // fonts asked for by their cell: its height in pixels (0: the font's own)
     QImage image;        // bitmaps
     QImage image2x;      // its twice-size picture, drawn on screens of pixel ratio 2
+    // Module bitmaps: image and image2x stay null until BitmapPixels decodes them.
+    std::shared_ptr<ModulePicture> picture;
 };
 
 struct DeviceContext {
@@ -97,7 +101,7 @@ struct ModuleObject {
     // Entries by kind and upper-case name: "B:SQUARE", "B2:SQUARE", "D:2005", "M:VESTREL".
     std::map<std::string, QByteArray> entries;
     std::map<int, std::string> strings;
-    std::map<std::string, GdiObject*> bitmaps;                   // decoded once, owned here
+    std::map<std::string, GdiObject*> bitmaps;                   // loaded once, owned here
     std::map<std::string, std::unique_ptr<ResourceInfo>> found;  // FindResource's answers
 };
 
@@ -106,6 +110,13 @@ struct ResourceData {
     std::string displayName;
     int locks = 0;
 };
+
+// A bitmap's size (at scale 1) and its pixels for drawing at scale 1 or 2
+// (Resources.cpp). A module bitmap is decoded at the first use of each scale
+// and kept; at scale 2 a bitmap without a twice-size picture gives its plain
+// pixels, which the painter scales.
+QSize BitmapSize(const GdiObject* bitmap);
+const QImage& BitmapPixels(GdiObject* bitmap, int scale);
 
 // --- registries (Registry.cpp) ---
 void RegisterWindowObject(WindowObject* w);

@@ -14,6 +14,7 @@ public:
     // Changes the key where it stands, or adds it at the end of its section
     // (adding the section at the end of the file when needed).
     void Set(const std::string& section, const std::string& key, const std::string& value);
+    // Removes every line of the key in the section.
     void RemoveKey(const std::string& section, const std::string& key);
     void RemoveSection(const std::string& section);
 

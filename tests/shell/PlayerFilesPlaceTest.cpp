@@ -1,0 +1,128 @@
+// Where the settings and the players records go: beside the program while
+// its directory can be written, else in the player's own directories.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/Profile.h"
+#include "shell/Paths.h"
+
+namespace {
+
+bool NotWritable(const char*) { return false; }
+
+// Sets environment variables for one test and puts the old values back.
+class Environment {
+public:
+    void Set(const char* name, std::optional<std::string> value) {
+        if (!saved_.count(name)) {
+            const char* old = std::getenv(name);
+            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    ~Environment() {
+        for (auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+class PlayerFilesPlace : public ::testing::Test {
+protected:
+    QTemporaryDir programDir, home;
+    Environment env;
+
+    void SetUp() override {
+        env.Set("HOME", home.path().toStdString());
+        env.Set("XDG_CONFIG_HOME", std::nullopt);
+        env.Set("XDG_DATA_HOME", std::nullopt);
+    }
+    void TearDown() override { SetDirectoryWritableProbeForTesting(nullptr); }
+
+    std::string Program() const { return (programDir.path() + "/vestrel").toStdString(); }
+    std::string Beside(const char* name) const { return (programDir.path() + "/" + name).toStdString(); }
+    std::string InHome(const char* relative) const { return (home.path() + relative).toStdString(); }
+};
+
+TEST_F(PlayerFilesPlace, AWritableProgramDirectoryKeepsThemBesideTheProgram) {
+    ASSERT_TRUE(BuildPaths(Program().c_str()));
+    EXPECT_FALSE(PlayerFilesArePerUser());
+    EXPECT_EQ(std::string(IniPath), Beside("vestrel.ini"));
+    EXPECT_EQ(std::string(RecordsPath), Beside("vtl_name.dat"));
+    // Nothing is made in the player's home.
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/.config"));
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/.local"));
+}
+
+TEST_F(PlayerFilesPlace, ADirectoryThePlayerCannotWriteSendsThemToTheBaseDirectories) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> config, data;  // relative to the home
+        const char *ini, *records;                // expected, relative to the home
+    } cases[] = {
+        {"defaults", std::nullopt, std::nullopt, "/.config/vestrel/vestrel.ini",
+         "/.local/share/vestrel/vtl_name.dat"},
+        {"both set", "/cfg", "/share/", "/cfg/vestrel/vestrel.ini", "/share/vestrel/vtl_name.dat"},
+        {"relative values are ignored", "relative/cfg", "", "/.config/vestrel/vestrel.ini",
+         "/.local/share/vestrel/vtl_name.dat"},
+    };
+    SetDirectoryWritableProbeForTesting(NotWritable);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool absolute = c.config && !c.config->empty() && c.config->front() == '/';
+        env.Set("XDG_CONFIG_HOME", c.config ? (absolute ? InHome(c.config->c_str()) : *c.config) : c.config);
+        env.Set("XDG_DATA_HOME", c.data && !c.data->empty() ? InHome(c.data->c_str()) : c.data);
+        ASSERT_TRUE(BuildPaths(Program().c_str()));
+        EXPECT_TRUE(PlayerFilesArePerUser());
+        EXPECT_EQ(std::string(IniPath), InHome(c.ini));
+        EXPECT_EQ(std::string(RecordsPath), InHome(c.records));
+        // The help and the modules still come from the program's directory.
+        EXPECT_EQ(std::string(HelpPath), Beside("vestrel.hlp"));
+        EXPECT_EQ(std::string(ProgramDir), programDir.path().toStdString() + "/");
+        // The folders are there for the first write; the files are not made yet.
+        EXPECT_TRUE(QFileInfo(QFileInfo(QString::fromUtf8(IniPath)).path()).isDir());
+        EXPECT_TRUE(QFileInfo(QFileInfo(QString::fromUtf8(RecordsPath)).path()).isDir());
+        EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(IniPath)));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(RecordsPath)));
+    }
+}
+
+TEST_F(PlayerFilesPlace, TheFirstWriteCreatesThePrivateSettingsFile) {
+    SetDirectoryWritableProbeForTesting(NotWritable);
+    ASSERT_TRUE(BuildPaths(Program().c_str()));
+    ASSERT_TRUE(WritePrivateProfileString("VESTREL", "level", "2", IniPath));
+    EXPECT_EQ(GetPrivateProfileInt("VESTREL", "level", 0, IniPath), 2);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Beside("vestrel.ini"))));
+    // The folder made for it is the player's alone.
+    const QFileInfo folder(QFileInfo(QString::fromUtf8(IniPath)).path());
+    EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+}
+
+TEST_F(PlayerFilesPlace, ASharedInstallationSendsThemAwayEvenWhenItCanBeWritten) {
+    QFile marker(programDir.path() + "/" + SHARED_INSTALL_MARKER);
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    ASSERT_TRUE(BuildPaths(Program().c_str()));
+    EXPECT_TRUE(PlayerFilesArePerUser());
+    EXPECT_EQ(std::string(IniPath), InHome("/.config/vestrel/vestrel.ini"));
+    EXPECT_EQ(std::string(RecordsPath), InHome("/.local/share/vestrel/vtl_name.dat"));
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Checks a card set as the game reads it: every name and picture present,
+// every picture decodable and of its size.
+#include <string>
+#include <vector>
+
+struct ModuleObject;
+
+struct Finding {
+    enum class Kind { Problem, Warning };
+    Kind kind;
+    std::string text;  // "missing string 913 (name of suspect 4)"
+};
+
+// Problems make a set incomplete: a missing name, a missing picture, one that
+// cannot be decoded or has the wrong size (a twice-size twin included).
+// Warnings do not: a missing author, a name too long to be shown whole.
+std::vector<Finding> CheckCardSet(const ModuleObject& set);
+
+bool IsComplete(const std::vector<Finding>& findings);
