@@ -9,15 +9,15 @@
 // over the files of the game's own card set into a module file. Changes to
 // the archive's bytes mostly break its checksums, so the bundle is how the
 // fuzzer reaches the strings, templates and pictures inside.
-#include <QApplication>
-#include <QDir>
-#include <QSet>
-#include <QFile>
-#include <QTemporaryDir>
-#include <map>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "internal/DialogTemplate.h"

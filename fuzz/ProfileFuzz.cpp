@@ -11,8 +11,8 @@
 #include <string>
 
 #include "internal/ProfileFile.h"
-#include "platform/Utf8.h"
 #include "platform/Profile.h"
+#include "platform/Utf8.h"
 
 namespace {
 

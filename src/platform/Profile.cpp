@@ -18,8 +18,8 @@
 #include <ctime>
 #include <string>
 
-#include "internal/ProfileFile.h"
 #include "Utf8.h"
+#include "internal/ProfileFile.h"
 
 namespace {
 
