@@ -67,10 +67,40 @@ void Suggest(int16_t p) {
     }
 }
 
+// After this many rounds seat 0 accuses with its best guess, as the automatic
+// human of the real program does: three computers can reach a standstill (each
+// asked player keeps showing a card the suggester has seen), which only the
+// human's accusation ends.
+constexpr int GUESS_ROUND = 200;
+
+// Seat 0's guess: what it knows of the envelope, an open card elsewhere.
+void GuessTheEnvelope() {
+    const int16_t* sheet = Game.KnowledgeHeads[0]->cell;
+    auto guess = [&](int16_t& word, int16_t first, int16_t count) {
+        for (int16_t i = 0; word < 0 && i < count; ++i)
+            if (sheet[first + i] == 0) word = i;
+        if (word < 0) word = 0;
+    };
+    CardQuad& s = Game.Suggestion;
+    guess(s.suspect, SUSPECT_FIRST, SUSPECT_COUNT);
+    guess(s.weapon, WEAPON_FIRST, WEAPON_COUNT);
+    guess(s.room, ROOM_FIRST, ROOM_COUNT);
+    if (Game.UseMotives) guess(s.motive, MOTIVE_FIRST, MOTIVE_COUNT);
+    else s.motive = 0;
+}
+
 // One seat's turn. Returns true when the game ended.
 bool PlayTurn(int16_t p, SelfPlayResult& result) {
     if (!Seat(p).inGame) return false;
-    if (DecideAccusation(p) == 1) {
+    const bool certain = DecideAccusation(p) == 1;
+    if (!certain && p == 0 && result.rounds >= GUESS_ROUND) {
+        GuessTheEnvelope();
+        result.guessed = true;
+        if (AccusationIsRight()) result.winner = 0;
+        else ++result.wrongAccusations;
+        return true;  // right or wrong, seat 0's accusation ends the game
+    }
+    if (certain) {
         if (AccusationIsRight()) {
             result.winner = p;
             return true;
@@ -108,8 +138,9 @@ SelfPlayResult PlaySelfGame(int maxRounds, bool checkRules) {
             ++result.turns;
             if (checkRules) result.brokenRule = FirstBrokenRule(false);
             if (!result.brokenRule.empty()) return result;
-            // Every seat reasons from true facts only, so none may ever be wrong.
-            if (result.wrongAccusations > 0) {
+            // Every seat reasons from true facts only, so none may ever be
+            // wrong when it is certain; only seat 0's late guess may be.
+            if (result.wrongAccusations > 0 && !result.guessed) {
                 result.brokenRule = "player " + std::to_string(p + 1) + " accused wrongly";
                 return result;
             }

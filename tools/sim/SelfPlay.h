@@ -10,6 +10,7 @@ struct SelfPlayResult {
     int rounds = 0;
     int wrongAccusations = 0;
     long turns = 0;           // turns played, those of seats out of the game included
+    bool guessed = false;     // seat 0 ended a standstill with its best guess
     std::string brokenRule;   // empty when every rule held
 };
 
