@@ -44,7 +44,9 @@ ProfileFile ProfileFile::Parse(const std::string& text) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // Only the CR of a CR LF pair ends a line; a CR anywhere else is text,
+        // so the text read is the text written back.
+        if (end < text.size() && !line.empty() && line.back() == '\r') line.pop_back();
         f.lines_.push_back(line);
         start = end + 1;
     }
