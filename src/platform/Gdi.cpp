@@ -204,9 +204,9 @@ HPEN CreatePen(int style, int width, COLORREF color) {
     return o;
 }
 
-int BitmapPixelRatio(HBITMAP bitmap) {
-    GdiObject* o = LiveGdi(bitmap, GdiObject::Kind::Bitmap);
-    return o ? (o->image.devicePixelRatio() >= 2.0 ? 2 : 1) : 0;
+int ContextPixelRatio(HDC hdc) {
+    const DeviceContext* dc = LiveContext(hdc);
+    return dc ? (dc->pixelRatio >= 2.0 ? 2 : 1) : 0;
 }
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
@@ -215,8 +215,7 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
     o->kind = GdiObject::Kind::Bitmap;
     // Compatible with a screen of pixel ratio 2: twice the pixels at the same
     // size, so what is drawn into it keeps the screen's sharpness.
-    const DeviceContext* dc = LiveContext(hdc);
-    const int ratio = dc && dc->pixelRatio >= 2.0 ? 2 : 1;
+    const int ratio = ContextPixelRatio(hdc) >= 2 ? 2 : 1;
     o->image = QImage(width * ratio, height * ratio, QImage::Format_RGB32);
     o->image.setDevicePixelRatio(ratio);
     o->image.fill(Qt::black);

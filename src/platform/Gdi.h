@@ -24,8 +24,9 @@ HPEN CreatePen(int style, int width, COLORREF color);
 HFONT CreateFontIndirect(const LOGFONT* font);
 // On a context of a screen of pixel ratio 2 the bitmap has twice the pixels.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
-// 2 for such a bitmap, else 1 (0 for no bitmap).
-int BitmapPixelRatio(HBITMAP bitmap);
+// 2 on a context of a screen of pixel ratio 2 (or a memory context made
+// from one), else 1; 0 for no context.
+int ContextPixelRatio(HDC hdc);
 
 COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF SetBkColor(HDC hdc, COLORREF color);

@@ -67,12 +67,7 @@ Backdrop TheBackdrop;
 constexpr int BOARD_PIXEL_WIDTH = SQUARE_SIZE * BOARD_COLS;
 constexpr int BOARD_PIXEL_HEIGHT = SQUARE_SIZE * BOARD_ROWS;
 
-bool IsSharp(HDC hdc) {
-    HBITMAP probe = CreateCompatibleBitmap(hdc, 1, 1);
-    const bool sharp = BitmapPixelRatio(probe) >= 2;
-    if (probe) DeleteObject(probe);
-    return sharp;
-}
+bool IsSharp(HDC hdc) { return ContextPixelRatio(hdc) >= 2; }
 
 bool BackdropFits(HDC hdc) {
     return TheBackdrop.dc && TheBackdrop.cards == CardSetModule && TheBackdrop.sharp == IsSharp(hdc);
@@ -87,7 +82,7 @@ bool BuildBackdrop(HDC hdc) {
         if (dc) DeleteDC(dc);
         return false;
     }
-    TheBackdrop = {dc, bitmap, SelectObject(dc, bitmap), CardSetModule, BitmapPixelRatio(bitmap) >= 2};
+    TheBackdrop = {dc, bitmap, SelectObject(dc, bitmap), CardSetModule, IsSharp(hdc)};
     HBRUSH background = CreateSolidBrush(MAIN_BACKGROUND);
     RECT all{0, 0, BOARD_LEFT + BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT};
     FillRect(dc, &all, background);
