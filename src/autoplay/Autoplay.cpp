@@ -8,15 +8,15 @@
 #include "DialogShots.h"
 #include "HumanTurn.h"
 #include "PlayState.h"
-#include "model/Deal.h"
+#include "engine/TurnEngine.h"
 #include "model/GameState.h"
 #include "model/Invariants.h"
 #include "modules/ModuleLoading.h"
 #include "platform/DialogObserver.h"
 #include "platform/Testing.h"
 #include "shell/MainWindow.h"
-#include "shell/Paths.h"
-#include "shell/TurnFlow.h"
+#include "services/Paths.h"
+#include "shell/PhaseControls.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ bool ApplyRunSettings(const AutoplaySettings& settings) {
         ReleaseModule(ScreensModule);
         ScreensModule = screens;
         Game.UseMotives = static_cast<int16_t>(*settings.motives);
-        NewGameBoard();
-        NewDeal();
+        DealAfterOptions();
+        ShowPhase(MainWindow);
         InvalidateRect(MainWindow, nullptr, TRUE);
     }
     return true;
@@ -53,13 +53,13 @@ bool CheckRules() {
     return !rule.empty() && Broken(rule);
 }
 
-bool GameOver() { return Play.gameStarted && MenuEnabled(CMD_OPTIONS); }
+bool GameOver() { return Play.gameStarted && IsGameOver(); }
 
 // One game from "Start &Game" to its end. False when a rule broke.
 bool PlayOneGame(int number) {
     Play.BeginGame(number);
-    if (!MenuEnabled(CMD_START_GAME) && !ChooseMenu(CMD_NEW_GAME)) return Broken("\"&New Game\" cannot be chosen");
-    if (!ChooseMenu(CMD_START_GAME)) return Broken("\"Start &Game\" cannot be chosen");
+    if (!CanStartGame() && !ChooseMenu(CMD_NEW_GAME)) return Broken("\"&New Game\" cannot be chosen");
+    if (!CanStartGame() || !ChooseMenu(CMD_START_GAME)) return Broken("\"Start &Game\" cannot be chosen");
     Play.gameStarted = true;
     int stalls = 0;
     int16_t lastPlayer = -1;
@@ -67,7 +67,8 @@ bool PlayOneGame(int number) {
         if (Game.CurrentPlayer == 0 && lastPlayer != 0) ++Play.rounds;
         lastPlayer = Game.CurrentPlayer;
         if (Play.rounds > MAX_ROUNDS) return Broken("the game did not end");
-        const bool acted = Game.CurrentPlayer == 0 ? PlayHumanStep() : PressButton(DoneButton);
+        const bool acted =
+            Game.CurrentPlayer == 0 ? PlayHumanStep() : CanPassTurn() && PressButton(DoneButton);
         if (acted) {
             stalls = 0;
             continue;
@@ -75,6 +76,9 @@ bool PlayOneGame(int number) {
         PumpMessages();
         if (++stalls > 3) return Broken("nothing can be pressed: the game is stuck");
     }
+    // The game's end says who won and whether the last accusation was right.
+    Play.winner = Game.Winner + 1;
+    Play.accusationRight = Game.AccusationCorrect != 0;
     return Play.broken.empty();
 }
 

@@ -9,16 +9,10 @@
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "shell/Dice.h"
+#include "suggestions/TurnDialogControls.h"
 
 namespace {
 
-// Control ids of the turn dialogs.
-constexpr int SUSPECT_BUTTON_FIRST = 3001;
-constexpr int WEAPON_BUTTON_FIRST = 3007;
-constexpr int MOTIVE_BUTTON_FIRST = 3013;
-constexpr int ROOM_BUTTON_FIRST = 3019;
-constexpr int RECORD_BUTTON = 3043;
-constexpr int SHOW_BUTTON_FIRST = 3046;
 
 bool Is(const OpenedWindow& w, int templateId) { return w.resourceName == std::to_string(templateId); }
 
@@ -38,7 +32,7 @@ void TurnTheDice(HWND dialog) {
 // names what the turn decided.
 void ChooseCards(HWND dialog) {
     CardQuad pick = Play.accusation;
-    if (Game.SuggestionMode) {
+    if (!Play.accusing) {
         const HumanView view = ReadHumanView();
         const int salt = Play.rounds + Play.game;
         pick.suspect = CardToSuggest(view, CardCategory::Suspect, salt);
@@ -46,10 +40,10 @@ void ChooseCards(HWND dialog) {
         pick.motive = CardToSuggest(view, CardCategory::Motive, salt);
         pick.room = -1;  // fixed to the room the piece stands in
     }
-    PressDialogButton(dialog, SUSPECT_BUTTON_FIRST + pick.suspect);
-    PressDialogButton(dialog, WEAPON_BUTTON_FIRST + pick.weapon);
-    if (Game.UseMotives) PressDialogButton(dialog, MOTIVE_BUTTON_FIRST + pick.motive);
-    if (pick.room >= 0) PressDialogButton(dialog, ROOM_BUTTON_FIRST + pick.room);
+    PressDialogButton(dialog, FIRST_SUSPECT_BUTTON + pick.suspect);
+    PressDialogButton(dialog, FIRST_WEAPON_BUTTON + pick.weapon);
+    if (Game.UseMotives) PressDialogButton(dialog, FIRST_MOTIVE_BUTTON + pick.motive);
+    if (pick.room >= 0) PressDialogButton(dialog, FIRST_ROOM_BUTTON + pick.room);
     PressDialogButton(dialog, IDOK);
     if (!DialogHasEnded(dialog)) {
         Play.broken = "the suggestion dialog would not take the chosen cards";
@@ -60,7 +54,7 @@ void ChooseCards(HWND dialog) {
 // Asked by a computer: the first card it can show, else "No Cards to Show".
 void ShowACard(HWND dialog) {
     for (int i = 0; i < 6; ++i)
-        if (PressDialogButton(dialog, SHOW_BUTTON_FIRST + i)) return;
+        if (PressDialogButton(dialog, FIRST_SHOW_BUTTON + i)) return;
     PressDialogButton(dialog, IDCANCEL);
 }
 
@@ -69,11 +63,7 @@ void RecordAndClose(HWND dialog) {
     PressDialogButton(dialog, IDOK);
 }
 
-void ReadTheResult(HWND dialog) {
-    Play.accusationRight = Game.AccusationCorrect != 0;
-    Play.winner = Game.AccusationCorrect ? Game.DialogPlayer + 1 : 0;
-    PressDialogButton(dialog, IDOK);
-}
+void ReadTheResult(HWND dialog) { PressDialogButton(dialog, IDOK); }
 
 void AnswerBox(const OpenedWindow& box) {
     const std::string wrong = " is INCORRECT";

@@ -8,7 +8,9 @@
 #include "PathToRoom.h"
 #include "PlayState.h"
 #include "model/GameState.h"
+#include "engine/TurnEngine.h"
 #include "platform/Testing.h"
+#include "services/BoardPixels.h"
 #include "shell/MainWindow.h"
 
 namespace {
@@ -108,18 +110,20 @@ void OpenMenuDialogs() {
 
 bool PlayHumanStep() {
     const HumanView view = ReadHumanView();
-    if (IsWindowEnabled(AccuseButton) && (view.solved || Play.rounds >= GUESS_ROUND)) {
+    if (CanAccuse() && (view.solved || Play.rounds >= GUESS_ROUND)) {
         Play.accusation = Accusation(view);
+        Play.accusing = true;
         return PressButton(AccuseButton);
     }
-    if (PressButton(SuspectButton)) return true;
-    if (IsWindowEnabled(RollDiceButton)) {
+    Play.accusing = false;
+    if (CanSuggest()) return PressButton(SuspectButton);
+    if (CanRollDice()) {
         PressButton(RollDiceButton);
         WalkTheMove(view);
         if (Play.takeShots && !Play.openedEveryDialog && !Game.Moving) OpenGameDialogs();
         return true;
     }
-    if (!IsWindowEnabled(DoneButton)) return false;
+    if (!CanPassTurn()) return false;
     // Now and then the human looks at its notes before passing the turn.
     if (++Play.humanTurns % 3 == 0) PressButton(NotesButton);
     return PressButton(DoneButton);

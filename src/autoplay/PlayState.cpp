@@ -15,7 +15,11 @@ bool ChooseMenu(UINT id) {
 }
 
 bool PressButton(HWND button) {
-    if (!button || !IsWindowEnabled(button)) return false;
+    if (!button) return false;
+    if (!IsWindowEnabled(button)) {
+        if (Play.broken.empty()) Play.broken = "a button the game allows is gray";
+        return false;
+    }
     SendMessage(button, BM_CLICK, 0, 0);
     PumpMessages();
     return true;

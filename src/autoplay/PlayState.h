@@ -16,6 +16,7 @@ struct PlayState {
     int winner = 0;  // player number 1..4 of the game's winner, 0 none
     bool accusationRight = false;
     CardQuad accusation{-1, -1, -1, -1};  // what the human names when it accuses
+    bool accusing = false;                // the naming dialog is for an accusation
     std::string broken;                   // the first broken rule of the run
 
     void BeginGame(int number) {
@@ -32,5 +33,7 @@ extern PlayState Play;
 bool MenuEnabled(UINT id);
 // A menu item, only while it is enabled; then every posted message is run.
 bool ChooseMenu(UINT id);
-// A button under the board, only while it is enabled; then every posted message is run.
+// A button under the board the game allows now (the caller asked the
+// engine); a button gray while the game allows it breaks the rules of the
+// window. Then every posted message is run.
 bool PressButton(HWND button);

@@ -4,8 +4,6 @@
 
 inline constexpr int16_t BOARD_COLS = 39;
 inline constexpr int16_t BOARD_ROWS = 24;
-inline constexpr int16_t SQUARE_SIZE = 16;  // pixels
-inline constexpr int16_t BOARD_LEFT = 8;    // pixel x of column 0
 inline constexpr int16_t ROOM_WIDTH = 7;
 inline constexpr int16_t ROOM_HEIGHT = 10;
 inline constexpr int16_t DOOR_COUNT = 10;

@@ -7,4 +7,5 @@ void ResetGameState() {
     Game = GameState{};
     Game.Suggestion = {-1, -1, -1, -1};
     Game.Solution = {-1, -1, -1, -1};
+    Game.Winner = -1;
 }

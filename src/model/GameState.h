@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Board.h"
+#include "GamePhase.h"
 #include "Knowledge.h"
 
 inline constexpr int NAME_WIDTH = 16;       // names, with the terminating NUL
@@ -37,10 +38,6 @@ struct CardQuad {
     int16_t room;
 };
 
-struct Rect16 {
-    int16_t left, top, right, bottom;
-};
-
 struct GameState {
     // settings (read at start, written by the options dialog)
     char CardSetFile[CARDSET_FIELD];
@@ -65,11 +62,11 @@ struct GameState {
     BoardCells Board;
 
     // turn state
+    GamePhase Phase;
     int16_t CurrentPlayer;
-    int16_t SuggestionMode;
-    int16_t DialogPlayer;
-    int16_t ShowingPlayer;
-    int16_t AccusationCorrect;
+    int16_t MaySuggest;         // the human entered a room it may suggest in this turn
+    int16_t AccusationCorrect;  // the verdict of the last accusation
+    int16_t Winner;             // the player whose accusation was right, -1 none
 
     // the human's move
     int16_t Moving;
@@ -77,18 +74,12 @@ struct GameState {
     int16_t StepsTaken;
     Square UndoSquare;
     Square ClickSquare;
-    Square DoubleClickSquare;
-
-    // dice
-    int16_t Dice[2];
-    int16_t DiceTotal;
-    int16_t DiceTicks;
-    Rect16 DiceRect;
 };
 
 // The one game of the run.
 extern GameState Game;
 
-// Back to the program-start state: everything 0 except the registers (-1).
+// Back to the program-start state: everything 0 except the registers and
+// the winner (-1).
 // The knowledge lists are freed first.
 void ResetGameState();

@@ -35,14 +35,6 @@ bool TryStep(int16_t dcol, int16_t drow) {
 
 }  // namespace
 
-Square SquareOfPoint(int x, int y) {
-    const int col = x < BOARD_LEFT ? 0 : (x - BOARD_LEFT) / SQUARE_SIZE;
-    const int row = y < 0 ? 0 : y / SQUARE_SIZE;
-    // Clamp far-off points so the 16-bit square cannot wrap back onto the board.
-    auto clamp = [](int v) { return static_cast<int16_t>(v > 1000 ? 1000 : v); };
-    return {clamp(col), clamp(row)};
-}
-
 bool HumanMoveAcceptsInput() { return Game.Moving == 1 && Game.StepsTaken < Game.MoveAllowance; }
 
 bool HumanStepAllowed(Square to, bool vertical) {

@@ -11,10 +11,6 @@
 // The four directions of the arrow keys; the window maps its keys onto them.
 enum class StepDirection { Left, Up, Right, Down };
 
-// The square under a client point; the margin left of the board is column 0.
-// Points right of or below the board give squares off the board.
-Square SquareOfPoint(int x, int y);
-
 // A move is open and has steps left: keys and double-clicks are the move's.
 bool HumanMoveAcceptsInput();
 

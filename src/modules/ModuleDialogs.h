@@ -4,5 +4,6 @@
 
 // Finds template `templateId` (RT_DIALOG) in the module, loads and locks it,
 // runs it modally over `owner` with `proc`, then unlocks and frees it.
-// Returns the value given to EndDialog, or -1 when the template is missing.
-INT_PTR RunModuleDialog(HINSTANCE module, int templateId, HWND owner, DialogProc proc);
+// `param` reaches the procedure as WM_INITDIALOG's lParam. Returns the value
+// given to EndDialog, or -1 when the template is missing.
+INT_PTR RunModuleDialog(HINSTANCE module, int templateId, HWND owner, DialogProc proc, LPARAM param = 0);

@@ -8,7 +8,8 @@
 #include "modules/ModuleDialogs.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
-#include "shell/MainWindow.h"
+#include "services/LoadedModules.h"
+#include "services/FontMeasures.h"
 
 NotesLayout TheNotesLayout{};
 int16_t NotesCharWidth = 0;

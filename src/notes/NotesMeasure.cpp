@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Windows.h"
-#include "shell/MainWindow.h"
+#include "services/FontMeasures.h"
 
 namespace {
 

@@ -9,7 +9,9 @@
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
-#include "shell/MainWindow.h"
+#include "services/LoadedModules.h"
+#include "services/Brushes.h"
+#include "services/FontMeasures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "CardViewers.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
-#include "shell/BitmapDrawing.h"
+#include "services/BitmapDrawing.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "modules/ModuleIds.h"
 #include "platform/Modules.h"
-#include "shell/MainWindow.h"
+#include "services/LoadedModules.h"
 
 void MakeCardSetStem(const char* fileName, char (&stem)[CARDSET_WIDTH]) {
     int n = 0;

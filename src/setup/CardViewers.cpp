@@ -5,7 +5,7 @@
 #include "model/Cards.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
-#include "shell/BoardView.h"
+#include "services/CardPicture.h"
 
 int16_t ViewCategory = 0;
 

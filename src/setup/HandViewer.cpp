@@ -5,8 +5,8 @@
 #include "modules/ModuleDialogs.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
-#include "shell/BoardView.h"
-#include "shell/MainWindow.h"
+#include "services/LoadedModules.h"
+#include "services/CardPicture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "OptionsDialog.h"
 #include "platform/Windows.h"
-#include "shell/MainWindow.h"
+#include "services/Brushes.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include "OptionsDialog.h"
 #include "PlayerNameRules.h"
 #include "Scores.h"
+#include "engine/Seats.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
-#include "shell/BoardView.h"
-#include "shell/MainWindow.h"
-#include "shell/Paths.h"
-#include "shell/Settings.h"
+#include "services/Paths.h"
+#include "services/Settings.h"
+#include "services/BoardPixels.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "model/GameState.h"
 #include "modules/ModuleLoading.h"
 #include "platform/Windows.h"
-#include "shell/MainWindow.h"
-#include "shell/Paths.h"
-#include "shell/Settings.h"
+#include "services/Paths.h"
+#include "services/Settings.h"
+#include "services/LoadedModules.h"
 
 namespace {
 

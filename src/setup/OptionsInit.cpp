@@ -7,8 +7,8 @@
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
-#include "shell/MainWindow.h"
-#include "shell/Paths.h"
+#include "services/Paths.h"
+#include "services/LoadedModules.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "modules/ModuleIds.h"
 #include "modules/ModuleLoading.h"
 #include "platform/Windows.h"
-#include "shell/MainWindow.h"
-#include "shell/Paths.h"
-#include "shell/Settings.h"
+#include "services/Paths.h"
+#include "services/Settings.h"
+#include "services/LoadedModules.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "RecordsFileOpen.h"
 #include "platform/Utf8.h"
-#include "shell/Settings.h"
+#include "services/Settings.h"
 
 namespace {
 

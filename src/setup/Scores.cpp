@@ -11,8 +11,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Modules.h"
 #include "platform/Windows.h"
-#include "shell/Paths.h"
-#include "shell/Settings.h"
+#include "services/Paths.h"
+#include "services/Settings.h"
 
 namespace {
 

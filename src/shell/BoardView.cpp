@@ -1,6 +1,6 @@
 #include "BoardView.h"
 
-#include "BitmapDrawing.h"
+#include "services/BitmapDrawing.h"
 #include "MainWindow.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
@@ -125,21 +125,4 @@ void PaintBoard(HDC hdc, int16_t moving) {
     PaintDoorMarks(hdc);
     PaintPieces(hdc);
     PaintMoveMarker(hdc, moving);
-}
-void InvalidateSquare(HWND hwnd, int16_t col, int16_t row) {
-    RECT client;
-    GetClientRect(hwnd, &client);
-    const LONG left = client.left + BOARD_LEFT + SQUARE_SIZE * col;
-    const LONG top = client.top + SQUARE_SIZE * row;
-    RECT square{left, top, left + SQUARE_SIZE, top + SQUARE_SIZE};
-    InvalidateRect(hwnd, &square, TRUE);
-}
-
-void InvalidatePiece(HWND hwnd, int16_t player) {
-    if (player < 0 || player >= PLAYER_COUNT) return;
-    InvalidateSquare(hwnd, Game.Players[player].col, Game.Players[player].row);
-}
-
-void DrawCardPicture(HDC hdc, int bitmapId, int x, int y) {
-    DrawModuleBitmap(hdc, CardSetModule, bitmapId, x, y, SRCCOPY);
 }

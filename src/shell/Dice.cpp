@@ -1,48 +1,47 @@
 #include "Dice.h"
 
-#include "BitmapDrawing.h"
+#include "services/BitmapDrawing.h"
 #include "model/GameRandom.h"
-#include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
 
 namespace {
 
-void Throw() {
-    Game.Dice[0] = static_cast<int16_t>(GameRand() % 6 + 1);
-    Game.Dice[1] = static_cast<int16_t>(GameRand() % 6 + 1);
-}
+// The dice while the dialog is open: the faces shown, the turns made, the
+// total taken by OK and the area the faces are painted in.
+struct DiceState {
+    int16_t faces[2];
+    int16_t ticks;
+    int16_t total;
+    RECT area;
+};
+DiceState Dice{};
 
-RECT DiceArea() {
-    const Rect16& r = Game.DiceRect;
-    return {r.left, r.top, r.right, r.bottom};
+void Throw() {
+    Dice.faces[0] = static_cast<int16_t>(GameRand() % 6 + 1);
+    Dice.faces[1] = static_cast<int16_t>(GameRand() % 6 + 1);
 }
 
 void InitDice(HWND dialog) {
-    Game.DiceTicks = 0;
-    Game.Dice[0] = Game.Dice[1] = 0;
-    Game.DiceTotal = 0;
     RECT client{};
     GetClientRect(dialog, &client);
-    Game.DiceRect = {static_cast<int16_t>(client.left), static_cast<int16_t>(client.top), 100,
-                     static_cast<int16_t>(client.bottom)};
+    Dice = {{0, 0}, 0, 0, {client.left, client.top, 100, client.bottom}};
     if (!SetTimer(dialog, DICE_TIMER, 100, nullptr)) Throw();  // no timer: thrown at once, no turning
 }
 
 void TurnDice(HWND dialog) {
-    if (Game.DiceTicks >= DICE_TURNS) return;
+    if (Dice.ticks >= DICE_TURNS) return;
     Throw();
-    ++Game.DiceTicks;
-    const RECT area = DiceArea();
-    InvalidateRect(dialog, &area, TRUE);
+    ++Dice.ticks;
+    InvalidateRect(dialog, &Dice.area, TRUE);
 }
 
 void PaintDice(HWND dialog) {
     PAINTSTRUCT paint;
     HDC hdc = BeginPaint(dialog, &paint);
     for (int i = 0; i < 2; ++i)
-        if (Game.Dice[i] > 0 && Game.Dice[i] <= 6)
-            DrawModuleBitmap(hdc, GetProgramInstance(), DICE_FACE_FIRST + Game.Dice[i] - 1, 18 + 44 * i, 14,
+        if (Dice.faces[i] > 0 && Dice.faces[i] <= 6)
+            DrawModuleBitmap(hdc, GetProgramInstance(), DICE_FACE_FIRST + Dice.faces[i] - 1, 18 + 44 * i, 14,
                              SRCCOPY);
     EndPaint(dialog, &paint);
 }
@@ -62,7 +61,7 @@ INT_PTR THROWDICEPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) != IDOK) return FALSE;  // Esc (Cancel) leaves the dice turning
-            Game.DiceTotal = static_cast<int16_t>(Game.Dice[0] + Game.Dice[1]);
+            Dice.total = static_cast<int16_t>(Dice.faces[0] + Dice.faces[1]);
             KillTimer(dialog, DICE_TIMER);
             EndDialog(dialog, 1);
             return TRUE;
@@ -71,8 +70,15 @@ INT_PTR THROWDICEPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     }
 }
 
+DiceShown DiceOnScreen() { return {{Dice.faces[0], Dice.faces[1]}, Dice.ticks}; }
+
+void SetDiceFacesForTesting(int16_t first, int16_t second) {
+    Dice.faces[0] = first;
+    Dice.faces[1] = second;
+}
+
 int16_t ThrowDice(HWND owner) {
-    Game.DiceTotal = 0;  // a dialog that cannot open throws nothing
+    Dice.total = 0;  // a dialog that cannot open throws nothing
     DialogBox(GetProgramInstance(), DICE_TEMPLATE, owner, THROWDICEPROC);
-    return Game.DiceTotal;
+    return Dice.total;
 }

@@ -1,8 +1,8 @@
 #include "Entry.h"
 
 #include "MainWindow.h"
-#include "Paths.h"
-#include "Settings.h"
+#include "services/Paths.h"
+#include "services/Settings.h"
 
 int StartVestrel(HINSTANCE instance, HINSTANCE previous) {
     if (!previous && !RegisterMainClass(instance)) {

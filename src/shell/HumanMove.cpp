@@ -3,16 +3,17 @@
 #include "BoardView.h"
 #include "MainWindow.h"
 #include "TurnFlow.h"
+#include "engine/TurnEngine.h"
 #include "model/GameState.h"
 #include "model/HumanMoveRules.h"
 #include "platform/Windows.h"
 
 namespace {
 
-void EndTest(HWND hwnd) {
-    if (!HumanMoveFinished()) return;
-    Game.Moving = 0;
-    PostHumanMoveEnd(hwnd);
+// After every key or double-click of an open move: its end is posted once
+// the steps are used up or a room is entered.
+void PostEndWhenDue(HWND hwnd) {
+    if (MoveEndIsDue()) PostHumanMoveEnd(hwnd);
 }
 
 // The arrow keys; every other key makes no step.
@@ -42,18 +43,17 @@ bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             StepDirection direction;
             if (DirectionOfKey(wParam, direction)) HumanArrowKey(direction);
             InvalidatePiece(hwnd, 0);
-            EndTest(hwnd);
+            PostEndWhenDue(hwnd);
             return true;
         }
         case WM_LBUTTONDBLCLK: {
             if (!HumanMoveAcceptsInput()) return false;
             const Square target = PointSquare(lParam);
-            Game.DoubleClickSquare = target;
             if (!(target == Game.ClickSquare)) return true;  // the two clicks fell on different squares
             InvalidatePiece(hwnd, 0);
             HumanDoubleClick(target);
             InvalidatePiece(hwnd, 0);
-            EndTest(hwnd);
+            PostEndWhenDue(hwnd);
             return true;
         }
         default:

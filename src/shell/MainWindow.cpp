@@ -4,19 +4,16 @@
 #include <string>
 
 #include "BoardView.h"
-#include "Paths.h"
-#include "model/Deal.h"
+#include "services/Paths.h"
+#include "PhaseControls.h"
+#include "engine/Seats.h"
+#include "engine/TurnEngine.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "modules/ModuleLoading.h"
 
-HINSTANCE ProgramInstance = nullptr;
 HWND MainWindow = nullptr;
 HMENU MainMenu = nullptr;
-HINSTANCE CardSetModule = nullptr;
-HINSTANCE ScreensModule = nullptr;
-int16_t LineHeight = 0;
-int16_t CharWidth = 0;
 HWND StatusFrame = nullptr;
 HWND StatusLine = nullptr;
 HWND RollDiceButton = nullptr;
@@ -24,19 +21,10 @@ HWND SuspectButton = nullptr;
 HWND AccuseButton = nullptr;
 HWND NotesButton = nullptr;
 HWND DoneButton = nullptr;
-HBRUSH RedBrush = nullptr;
-HBRUSH YellowBrush = nullptr;
-HBRUSH BlackBrush = nullptr;
-HBRUSH WhiteBrush = nullptr;
 
 namespace {
 
 bool ModuleFailed = false;
-
-void DeleteBrush(HBRUSH& brush) {
-    if (brush) DeleteObject(brush);
-    brush = nullptr;
-}
 
 // The box keeps the game's own text; the line on standard error also names
 // the file and what is wrong with it.
@@ -63,15 +51,6 @@ bool LoadModules() {
     return ok;
 }
 
-void MeasureFont(HWND hwnd) {
-    HDC hdc = GetDC(hwnd);
-    TEXTMETRIC tm;
-    GetTextMetrics(hdc, &tm);
-    LineHeight = static_cast<int16_t>(tm.tmHeight + tm.tmExternalLeading);
-    CharWidth = static_cast<int16_t>(tm.tmAveCharWidth);
-    ReleaseDC(hwnd, hdc);
-}
-
 void CreateBar(HWND hwnd) {
     StatusFrame = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, 10, 392, 128, 29, hwnd,
                                STATUS_FRAME_ID, ProgramInstance, nullptr);
@@ -86,18 +65,6 @@ void CreateBar(HWND hwnd) {
 }
 
 }  // namespace
-
-void GiveOutPiecesAndCharacters() {
-    Game.Players[0].piece = Game.PieceSetting;
-    Game.Players[0].character = Game.CharacterSetting;
-    for (int i = 1; i < PLAYER_COUNT; ++i) {
-        const PlayerRecord& before = Game.Players[i - 1];
-        Game.Players[i].piece =
-            static_cast<int16_t>(before.piece < PIECE_YELLOW ? before.piece + 1 : PIECE_RED);
-        Game.Players[i].character =
-            static_cast<int16_t>(before.character < SUSPECT_COUNT - 1 ? before.character + 1 : 0);
-    }
-}
 
 void ShowHumanOnStatusLine() {
     char text[NAME_WIDTH + 16];
@@ -116,20 +83,14 @@ LRESULT CreateMainWindowContents(HWND hwnd) {
         return -1;
     }
     MeasureFont(hwnd);
-    RedBrush = CreateSolidBrush(0x000000FF);
-    YellowBrush = CreateSolidBrush(0x0000FFFF);
-    BlackBrush = CreateSolidBrush(0x00000000);
-    WhiteBrush = CreateSolidBrush(0x00FFFFFF);
+    CreateGameBrushes();
     CreateBar(hwnd);
-    EnableMenuItem(MainMenu, CMD_UNDO_MOVE, MF_BYCOMMAND | MF_GRAYED);
     EnableMenuItem(MainMenu, CMD_SEE_HAND, MF_BYCOMMAND | MF_GRAYED);
     for (KnowledgeList& head : Game.KnowledgeHeads) head = nullptr;
     GiveOutPiecesAndCharacters();
-    NewGameBoard();
-    NewDeal();
-    for (int16_t p = 0; p < PLAYER_COUNT; ++p) InvalidatePiece(hwnd, p);
-    Game.CurrentPlayer = 0;
     Game.Moving = 0;
+    DealAfterOptions();
+    ShowPhase(hwnd);
     ShowHumanOnStatusLine();
     InvalidateRect(hwnd, nullptr, TRUE);
     return 0;
@@ -140,10 +101,7 @@ void DestroyMainWindowContents() {
     ReleaseModule(CardSetModule);
     ReleaseModule(ScreensModule);
     FreeKnowledgeLists();
-    DeleteBrush(RedBrush);
-    DeleteBrush(YellowBrush);
-    DeleteBrush(BlackBrush);
-    DeleteBrush(WhiteBrush);
+    DeleteGameBrushes();
     MainWindow = nullptr;
     MainMenu = nullptr;
     StatusFrame = StatusLine = nullptr;

@@ -3,14 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
 #include "model/GameState.h"
 #include "modules/ModuleDialogs.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
-#include "shell/BoardView.h"
-#include "shell/MainWindow.h"
+#include "services/LoadedModules.h"
+#include "services/CardPicture.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr std::size_t SENTENCE_SIZE = (NAME_WIDTH - 1) + 4 * (CARD_NAME_WIDTH - 
                                       TextLength(", for reasons of ") + 1;
 constexpr std::size_t RESULT_TEXT_SIZE = 64;
 
+VerdictArgs Verdict{};
 int16_t SolutionCards[4] = {};
 char ResultText[RESULT_TEXT_SIZE] = {};
 LOGFONT ResultFont = {};
@@ -35,7 +37,7 @@ void SetSentence(HWND dialog) {
     LoadCardName(SuggestedCardIndex(CardCategory::Weapon), weapon);
     LoadCardName(SuggestedCardIndex(CardCategory::Motive), motive);
     char sentence[SENTENCE_SIZE];
-    const int16_t p = Game.DialogPlayer;
+    const int16_t p = Verdict.player;
     std::size_t length = 0;
     if (p == 0)
         length = static_cast<std::size_t>(
@@ -49,15 +51,17 @@ void SetSentence(HWND dialog) {
     SetDlgItemText(dialog, ACCUSATION_SENTENCE, sentence);
 }
 
-void InitDialog(HWND dialog) {
+void InitDialog(HWND dialog, const VerdictArgs* args) {
+    Verdict = args ? *args : VerdictArgs{0, false};
+    SetTurnDialogSubject(Verdict.player);
     const CardQuad& s = Game.Solution;
     SolutionCards[0] = CardNumber(static_cast<int16_t>(SUSPECT_FIRST + s.suspect));
     SolutionCards[1] = CardNumber(static_cast<int16_t>(ROOM_FIRST + s.room));
     SolutionCards[2] = CardNumber(static_cast<int16_t>(WEAPON_FIRST + s.weapon));
     SolutionCards[3] = CardNumber(static_cast<int16_t>(MOTIVE_FIRST + s.motive));
     SetSentence(dialog);
-    const int16_t p = Game.DialogPlayer;
-    if (!Game.AccusationCorrect)
+    const int16_t p = Verdict.player;
+    if (!Verdict.correct)
         wsprintf(ResultText, "%s", "INCORRECT ... you lose");
     else if (p == 0)
         wsprintf(ResultText, "%s", "CORRECT ... you win!");
@@ -74,7 +78,7 @@ void Paint(HWND dialog) {
         DrawCardPicture(hdc, SolutionCards[i], place.x, place.y);
     }
     SetBkMode(hdc, TRANSPARENT);
-    SetTextColor(hdc, Game.AccusationCorrect ? RIGHT_TEXT : WRONG_TEXT);
+    SetTextColor(hdc, Verdict.correct ? RIGHT_TEXT : WRONG_TEXT);
     ResultFont.lfHeight = ResultFontHeight(motives);
     ResultFont.lfWeight = FW_BOLD;
     ResultFont.lfItalic = 1;
@@ -91,23 +95,25 @@ void Paint(HWND dialog) {
 
 }  // namespace
 
-INT_PTR ACCUSATIONSHOW(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+INT_PTR ACCUSATIONSHOW(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_INITDIALOG:
-            InitDialog(dialog);
+            InitDialog(dialog, reinterpret_cast<const VerdictArgs*>(lParam));
             return TRUE;
         case WM_PAINT:
             Paint(dialog);
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) != IDOK) return FALSE;  // only OK leaves the result
-            EndDialog(dialog, Game.AccusationCorrect);
+            EndDialog(dialog, Verdict.correct ? 1 : 0);
             return TRUE;
         default:
             return FALSE;
     }
 }
 
-INT_PTR ShowAccusationResult(HWND owner) {
-    return RunModuleDialog(ScreensModule, ACCUSATIONSHOW_TEMPLATE, owner, ACCUSATIONSHOW);
+INT_PTR ShowAccusationResult(HWND owner, int16_t player, bool correct) {
+    VerdictArgs args{player, correct};
+    return RunModuleDialog(ScreensModule, ACCUSATIONSHOW_TEMPLATE, owner, ACCUSATIONSHOW,
+                           reinterpret_cast<LPARAM>(&args));
 }

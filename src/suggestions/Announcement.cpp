@@ -1,49 +1,40 @@
 #include "Announcement.h"
 
-#include "Summon.h"
+#include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
 #include "model/GameState.h"
 #include "modules/ModuleDialogs.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
-#include "reasoning/CardChoices.h"
-#include "shell/MainWindow.h"
+#include "services/LoadedModules.h"
+#include "services/Brushes.h"
 
 namespace {
 
 constexpr COLORREF ACCUSATION_TEXT = 0x000000FF;
 constexpr COLORREF HEADING_BACKGROUND = 0x00FFFFFF;
 
-void InitDialog(HWND dialog) {
-    const int16_t p = Game.DialogPlayer;
+AnnouncementArgs Told{};
+
+void InitDialog(HWND dialog, const AnnouncementArgs* args) {
+    Told = args ? *args : AnnouncementArgs{1, false};
+    SetTurnDialogSubject(Told.player);
     char heading[NAME_WIDTH + sizeof " thinks..."];
-    wsprintf(heading, Game.SuggestionMode ? "%.15s thinks..." : "%.15s knows...", Game.ComputerNames[p]);
+    wsprintf(heading, Told.accusing ? "%.15s knows..." : "%.15s thinks...", Game.ComputerNames[Told.player]);
     SetDlgItemText(dialog, HEADING_STATIC, heading);
     ShowSuggestedCardNames(dialog);
 }
 
 }  // namespace
 
-void ChooseComputerSuggestion(int16_t p) {
-    const int16_t* holder = Game.KnowledgeHeads[p] ? Game.KnowledgeHeads[p]->cell : nullptr;
-    CardQuad& s = Game.Suggestion;
-    s.suspect = holder ? ChooseCardToSuggest(p, holder + SUSPECT_FIRST, SUSPECT_COUNT) : int16_t(0);
-    s.weapon = holder ? ChooseCardToSuggest(p, holder + WEAPON_FIRST, WEAPON_COUNT) : int16_t(0);
-    if (Game.UseMotives)
-        s.motive = holder ? ChooseCardToSuggest(p, holder + MOTIVE_FIRST, MOTIVE_COUNT) : int16_t(0);
-    else
-        s.motive = 0;
-    s.room = Game.Players[p].room;
-}
-
 INT_PTR PCSUSPECTPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_INITDIALOG:
-            InitDialog(dialog);
+            InitDialog(dialog, reinterpret_cast<const AnnouncementArgs*>(lParam));
             return TRUE;
         case WM_CTLCOLOR: {
-            if (Game.SuggestionMode || GetDlgCtrlID(CtlColorWindow(lParam)) != HEADING_STATIC) return FALSE;
+            if (!Told.accusing || GetDlgCtrlID(CtlColorWindow(lParam)) != HEADING_STATIC) return FALSE;
             HDC hdc = reinterpret_cast<HDC>(wParam);
             SetTextColor(hdc, ACCUSATION_TEXT);
             SetBkColor(hdc, HEADING_BACKGROUND);
@@ -51,7 +42,6 @@ INT_PTR PCSUSPECTPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_COMMAND:
             if (LOWORD(wParam) != IDOK) return FALSE;  // Esc leaves the announcement open
-            if (Game.SuggestionMode) SummonSuggestedPiece(0);
             EndDialog(dialog, 1);
             return TRUE;
         default:
@@ -59,6 +49,7 @@ INT_PTR PCSUSPECTPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-INT_PTR RunAnnouncement(HWND owner) {
-    return RunModuleDialog(ScreensModule, PCSUSPECT_TEMPLATE, owner, PCSUSPECTPROC);
+INT_PTR RunAnnouncement(HWND owner, int16_t player, bool accusing) {
+    AnnouncementArgs args{player, accusing};
+    return RunModuleDialog(ScreensModule, PCSUSPECT_TEMPLATE, owner, PCSUSPECTPROC, reinterpret_cast<LPARAM>(&args));
 }

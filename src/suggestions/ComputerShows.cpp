@@ -1,31 +1,30 @@
 // A computer answers the human's suggestion: the card it shows, or "NOCARD".
 #include "RefutationDialogs.h"
+#include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
 #include "WatchedAnswer.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
-#include "reasoning/CardChoices.h"
 #include "reasoning/RefutationRecording.h"
-#include "shell/BitmapDrawing.h"
-#include "shell/BoardView.h"
-#include "shell/MainWindow.h"
+#include "services/BitmapDrawing.h"
+#include "services/FontMeasures.h"
+#include "services/CardPicture.h"
 
 namespace {
 
 constexpr COLORREF NONE_TEXT = 0x000000FF;
 
 int16_t CardAreaX = 0;
-int16_t ShownCard = 0;
+WatchedAnswerArgs Shown{};
 
-RefutationAnswer Answer() { return {0, Game.DialogPlayer, ShownCard}; }
-
-void InitDialog(HWND dialog) {
+void InitDialog(HWND dialog, const WatchedAnswerArgs* args) {
+    Shown = args ? *args : WatchedAnswerArgs{0, 1, 0};
+    SetTurnDialogSubject(Shown.shower);
     CardAreaX = MeasureCardAreaX(dialog);
-    ShownCard = ChooseCardToShow(0, Game.DialogPlayer);
-    if (Game.AutoRecord) EnableWindow(GetDlgItem(dialog, RECORD_BUTTON), FALSE);
+    StartWatching(dialog);
     char heading[NAME_WIDTH + sizeof " shows..."];
-    wsprintf(heading, "%.15s shows...", Game.ComputerNames[Game.DialogPlayer]);
+    wsprintf(heading, "%.15s shows...", Game.ComputerNames[Shown.shower]);
     SetDlgItemText(dialog, SHOWS_HEADING_STATIC, heading);
     ShowSuggestedCardNames(dialog);
 }
@@ -34,8 +33,8 @@ void Paint(HWND dialog) {
     PAINTSTRUCT paint;
     HDC hdc = BeginPaint(dialog, &paint);
     const int x = CardAreaX + ANSWER_PICTURE_DX;
-    if (ShownCard > 0) {
-        DrawCardPicture(hdc, ShownCard, x, COMPUTER_SHOWS_PICTURE_Y);
+    if (Shown.card > 0) {
+        DrawCardPicture(hdc, Shown.card, x, COMPUTER_SHOWS_PICTURE_Y);
     } else {
         DrawModuleBitmap(hdc, GetProgramInstance(), "NOCARD", x, COMPUTER_SHOWS_PICTURE_Y, SRCCOPY);
         SetTextColor(hdc, NONE_TEXT);
@@ -50,16 +49,16 @@ void Paint(HWND dialog) {
 
 }  // namespace
 
-INT_PTR SHOWCARDPCPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+INT_PTR SHOWCARDPCPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_INITDIALOG:
-            InitDialog(dialog);
+            InitDialog(dialog, reinterpret_cast<const WatchedAnswerArgs*>(lParam));
             return TRUE;
         case WM_PAINT:
             Paint(dialog);
             return TRUE;
         case WM_COMMAND:
-            return WatchedAnswerCommand(dialog, LOWORD(wParam), Answer());
+            return WatchedAnswerCommand(dialog, LOWORD(wParam), Shown);
         default:
             return FALSE;
     }

@@ -4,15 +4,15 @@
 #include <initializer_list>
 
 #include "RefutationDialogs.h"
+#include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
 #include "WatchedAnswer.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
-#include "reasoning/CardChoices.h"
 #include "reasoning/RefutationRecording.h"
-#include "shell/BitmapDrawing.h"
-#include "shell/MainWindow.h"
+#include "services/BitmapDrawing.h"
+#include "services/FontMeasures.h"
 
 namespace {
 
@@ -20,20 +20,15 @@ constexpr COLORREF SHOWN_TEXT = 0x00FF0000;
 constexpr COLORREF NONE_TEXT = 0x000000FF;
 
 int16_t CardAreaX = 0;
-int16_t ShownCard = 0;
+WatchedAnswerArgs Shown{};
 
-RefutationAnswer Answer() { return {Game.DialogPlayer, Game.ShowingPlayer, ShownCard}; }
-
-void InitDialog(HWND dialog) {
+void InitDialog(HWND dialog, const WatchedAnswerArgs* args) {
+    Shown = args ? *args : WatchedAnswerArgs{1, 2, 0};
+    SetTurnDialogSubject(Shown.suggester, Shown.shower);
     CardAreaX = MeasureCardAreaX(dialog);
-    const RefutationAnswer answer{Game.DialogPlayer, Game.ShowingPlayer,
-                                  ChooseCardToShow(Game.DialogPlayer, Game.ShowingPlayer)};
-    ShownCard = answer.card;
-    // The suggester learns the answer at once, at every level.
-    RecordLesson(answer.suggester, LessonFor(answer.suggester, false, answer, Game.Level), answer);
-    if (Game.AutoRecord) EnableWindow(GetDlgItem(dialog, RECORD_BUTTON), FALSE);
+    StartWatching(dialog);
     char heading[NAME_WIDTH + sizeof " thinks..."];
-    wsprintf(heading, "%.15s thinks...", Game.ComputerNames[Game.DialogPlayer]);
+    wsprintf(heading, "%.15s thinks...", Game.ComputerNames[Shown.suggester]);
     SetDlgItemText(dialog, HEADING_STATIC, heading);
     ShowSuggestedCardNames(dialog);
 }
@@ -50,15 +45,15 @@ void CentredLines(HDC hdc, int y, std::initializer_list<const char*> lines) {
 void Paint(HWND dialog) {
     PAINTSTRUCT paint;
     HDC hdc = BeginPaint(dialog, &paint);
-    const char* shower = Game.ComputerNames[Game.ShowingPlayer];
-    DrawModuleBitmap(hdc, GetProgramInstance(), ShownCard > 0 ? "ANYCARD" : "NOCARD",
+    const char* shower = Game.ComputerNames[Shown.shower];
+    DrawModuleBitmap(hdc, GetProgramInstance(), Shown.card > 0 ? "ANYCARD" : "NOCARD",
                      CardAreaX + ANSWER_PICTURE_DX, ONLOOKER_PICTURE_Y, SRCCOPY);
     SetBkMode(hdc, TRANSPARENT);
     SetTextAlign(hdc, TA_CENTER);
-    if (ShownCard > 0) {
+    if (Shown.card > 0) {
         SetTextColor(hdc, SHOWN_TEXT);
         CentredLines(hdc, SHOWN_TEXT_Y,
-                     {shower, "shows one of", "these cards", "to", Game.ComputerNames[Game.DialogPlayer]});
+                     {shower, "shows one of", "these cards", "to", Game.ComputerNames[Shown.suggester]});
     } else {
         SetTextColor(hdc, NONE_TEXT);
         CentredLines(hdc, NONE_TEXT_Y, {shower, "has none of", "these cards"});
@@ -68,16 +63,16 @@ void Paint(HWND dialog) {
 
 }  // namespace
 
-INT_PTR SHOWCARDNDSPPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+INT_PTR SHOWCARDNDSPPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_INITDIALOG:
-            InitDialog(dialog);
+            InitDialog(dialog, reinterpret_cast<const WatchedAnswerArgs*>(lParam));
             return TRUE;
         case WM_PAINT:
             Paint(dialog);
             return TRUE;
         case WM_COMMAND:
-            return WatchedAnswerCommand(dialog, LOWORD(wParam), Answer());
+            return WatchedAnswerCommand(dialog, LOWORD(wParam), Shown);
         default:
             return FALSE;
     }

@@ -4,12 +4,12 @@
 #include <initializer_list>
 
 #include "RefutationDialogs.h"
+#include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
-#include "reasoning/RefutationRecording.h"
-#include "shell/BoardView.h"
+#include "services/CardPicture.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ constexpr std::size_t SENTENCE_SIZE = (NAME_WIDTH - 1) + 4 * (CARD_NAME_WIDTH - 
                                       TextLength(" did it in the ") + TextLength(" with the ") +
                                       TextLength(", for reasons of ") + 1;
 
+ShowCardArgs* Asked = nullptr;  // the dialog's argument while it is open
 int16_t HandSize = 5;
 bool SlotMatches[6] = {};
 bool AnyMatch = false;
@@ -40,7 +41,7 @@ void SetSentence(HWND dialog) {
     LoadCardName(SuggestedCardIndex(CardCategory::Room), room);
     LoadCardName(SuggestedCardIndex(CardCategory::Motive), motive);
     char sentence[SENTENCE_SIZE];
-    const char* computer = Game.ComputerNames[Game.DialogPlayer];
+    const char* computer = Game.ComputerNames[Asked->suggester];
     if (Game.UseMotives)
         wsprintf(sentence, "%.15s thinks %.31s did it in the %.31s with the %.31s, for reasons of %.31s",
                  computer, suspect, room, weapon, motive);
@@ -67,7 +68,11 @@ void SeenByText(int slot, char (&text)[SEEN_BY_SIZE]) {
                 static_cast<std::size_t>(std::snprintf(text + length, SEEN_BY_SIZE - length, " %d", j + 1));
 }
 
-void InitDialog(HWND dialog) {
+void InitDialog(HWND dialog, ShowCardArgs* args) {
+    static ShowCardArgs unnamed{1, -1};
+    Asked = args ? args : &unnamed;
+    Asked->shownSlot = -1;
+    SetTurnDialogSubject(Asked->suggester);
     SetSentence(dialog);
     const bool motives = Game.UseMotives != 0;
     HandSize = motives ? 6 : 5;
@@ -100,20 +105,19 @@ void Paint(HWND dialog) {
     EndPaint(dialog, &paint);
 }
 
-// The suggester learns the answer, then the other computers by the level.
-void Answer(HWND dialog, int16_t card) {
-    const RefutationAnswer answer{Game.DialogPlayer, 0, card};
-    RecordLesson(answer.suggester, LessonFor(answer.suggester, false, answer, Game.Level), answer);
-    TeachComputerOnlookers(answer, Game.Level);
-    EndDialog(dialog, card ? 1 : 0);
+// The slot shown (-1 none) goes back to the game, which marks it seen and
+// teaches the suggester and the computers watching.
+void Answer(HWND dialog, int slot) {
+    Asked->shownSlot = static_cast<int16_t>(slot);
+    EndDialog(dialog, slot >= 0 ? 1 : 0);
 }
 
 }  // namespace
 
-INT_PTR SHOWCARDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+INT_PTR SHOWCARDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_INITDIALOG:
-            InitDialog(dialog);
+            InitDialog(dialog, reinterpret_cast<ShowCardArgs*>(lParam));
             return TRUE;
         case WM_PAINT:
             Paint(dialog);
@@ -123,14 +127,12 @@ INT_PTR SHOWCARDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
             if (id == IDCANCEL) {
                 // Esc, Alt+F4 and the window's Close send it too: a refusal
                 // only when no card matches, else the human must show one.
-                if (!AnyMatch) Answer(dialog, 0);
+                if (!AnyMatch) Answer(dialog, -1);
                 return TRUE;
             }
             const int slot = id - FIRST_SHOW_BUTTON;
             if (slot < 0 || slot >= HandSize || !SlotMatches[slot]) return FALSE;
-            Game.Hands[0].shownTo[slot] =
-                static_cast<int16_t>(Game.Hands[0].shownTo[slot] | (1 << Game.DialogPlayer));
-            Answer(dialog, SlotCard(slot));
+            Answer(dialog, slot);
             return TRUE;
         }
         default:

@@ -1,19 +1,24 @@
 #include "SuggestionDialog.h"
 
-#include "Summon.h"
+#include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
+#include "engine/Suggestions.h"
 #include "model/GameState.h"
 #include "modules/ModuleDialogs.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
-#include "shell/MainWindow.h"
+#include "services/LoadedModules.h"
+#include "services/Brushes.h"
 
 namespace {
 
 constexpr COLORREF ENVELOPE_TEXT = 0x000000FF;
 constexpr COLORREF OWN_CARD_TEXT = 0x00FF0000;
 constexpr COLORREF OTHERS_CARD_TEXT = 0x0000BF00;
+
+// A suggestion (the room fixed) or an accusation: set when the dialog opens.
+bool Accusing = false;
 
 // The card a button of the dialog stands for, or -1 for any other control.
 int16_t CardOfButton(int id) {
@@ -35,11 +40,13 @@ void SetButtonNames(HWND dialog) {
     }
 }
 
-void InitDialog(HWND dialog) {
+void InitDialog(HWND dialog, const NamingArgs* args) {
+    Accusing = args && args->accusing;
+    SetTurnDialogSubject(0);
     SetButtonNames(dialog);
     CardQuad& s = Game.Suggestion;
     s.suspect = s.weapon = -1;
-    if (Game.SuggestionMode) {
+    if (!Accusing) {
         s.room = Game.Players[0].room;
         if (s.room >= 0 && s.room < ROOM_COUNT)
             CheckRadioButton(dialog, FIRST_ROOM_BUTTON, LAST_ROOM_BUTTON, FIRST_ROOM_BUTTON + s.room);
@@ -56,7 +63,7 @@ bool ChooseCard(HWND dialog, int16_t card) {
     CardQuad& s = Game.Suggestion;
     const int16_t index = IndexInCategory(card);
     const CardCategory category = CategoryOfCard(card);
-    if (category == CardCategory::Room && Game.SuggestionMode) return false;
+    if (category == CardCategory::Room && !Accusing) return false;
     const int first = FIRST_SUSPECT_BUTTON + CategoryFirstCard(category);
     CheckRadioButton(dialog, first, first + CategorySize(category) - 1, first + index);
     switch (category) {
@@ -99,7 +106,7 @@ INT_PTR ColorCard(HDC hdc, HWND control) {
 INT_PTR SUSPICIONPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_INITDIALOG:
-            InitDialog(dialog);
+            InitDialog(dialog, reinterpret_cast<const NamingArgs*>(lParam));
             return TRUE;
         case WM_CTLCOLOR:
             return ColorCard(reinterpret_cast<HDC>(wParam), CtlColorWindow(lParam));
@@ -109,7 +116,6 @@ INT_PTR SUSPICIONPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
                 // OK is disabled until every category is chosen; a command sent
                 // past the disabled button is refused the same way.
                 if (!SuggestionIsComplete()) return TRUE;
-                if (Game.SuggestionMode) SummonSuggestedPiece(1);
                 EndDialog(dialog, 1);
                 return TRUE;
             }
@@ -126,6 +132,7 @@ INT_PTR SUSPICIONPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-INT_PTR RunSuggestionDialog(HWND owner) {
-    return RunModuleDialog(ScreensModule, SUSPICION_TEMPLATE, owner, SUSPICIONPROC);
+INT_PTR RunSuggestionDialog(HWND owner, bool accusing) {
+    NamingArgs args{accusing};
+    return RunModuleDialog(ScreensModule, SUSPICION_TEMPLATE, owner, SUSPICIONPROC, reinterpret_cast<LPARAM>(&args));
 }

@@ -2,10 +2,11 @@
 
 #include <initializer_list>
 
+#include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
-#include "shell/MainWindow.h"
+#include "services/LoadedModules.h"
 
 int16_t SuggestedCardIndex(CardCategory category) {
     const CardQuad& s = Game.Suggestion;
@@ -26,12 +27,6 @@ int16_t SuggestedCardIndex(CardCategory category) {
     }
     if (word < 0 || word >= CategorySize(category)) return -1;
     return static_cast<int16_t>(CategoryFirstCard(category) + word);
-}
-
-bool SuggestionIsComplete() {
-    for (CardCategory category : {CardCategory::Suspect, CardCategory::Weapon, CardCategory::Room})
-        if (SuggestedCardIndex(category) < 0) return false;
-    return !Game.UseMotives || SuggestedCardIndex(CardCategory::Motive) >= 0;
 }
 
 void LoadCardName(int16_t cardIndex, char (&name)[CARD_NAME_WIDTH]) {
@@ -63,3 +58,11 @@ int16_t MeasureCardAreaX(HWND dialog) {
     if (!control || !GetWindowRect(dialog, &frame) || !GetWindowRect(control, &mark)) return 0;
     return static_cast<int16_t>((mark.left - frame.left) + (mark.right - mark.left));
 }
+
+namespace {
+TurnDialogSubject Subject{0, -1};
+}
+
+void SetTurnDialogSubject(int16_t player, int16_t shower) { Subject = {player, shower}; }
+
+TurnDialogSubject OpenTurnDialogSubject() { return Subject; }

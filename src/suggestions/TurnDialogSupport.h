@@ -6,15 +6,13 @@
 #include <cstdint>
 
 #include "model/Cards.h"
+#include "engine/Suggestions.h"  // SuggestionIsComplete
 #include "model/GameState.h"
 #include "platform/Types.h"
 
 // The card index the Suggestion names in a category, or -1 when its word lies
 // outside the category (or names a motive while motives are off).
 int16_t SuggestedCardIndex(CardCategory category);
-
-// True when the Suggestion names a card in every category in play.
-bool SuggestionIsComplete();
 
 // The card's name from the card set (at most 31 bytes); empty when the card
 // index is out of range or the card set lacks the name.

@@ -12,7 +12,7 @@
 #include "GameWindowFixture.h"
 #include "model/Deal.h"
 #include "modules/ModuleLoading.h"
-#include "shell/Paths.h"
+#include "services/Paths.h"
 
 inline const QColor Yellow(255, 255, 0), Black(0, 0, 0), White(255, 255, 255), Red(255, 0, 0);
 

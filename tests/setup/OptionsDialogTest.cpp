@@ -13,8 +13,8 @@
 #include "modules/ModuleLoading.h"
 #include "platform/Profile.h"
 #include "setup/Options.h"
-#include "shell/Paths.h"
-#include "shell/Settings.h"
+#include "services/Paths.h"
+#include "services/Settings.h"
 
 namespace {
 

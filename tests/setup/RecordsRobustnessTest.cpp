@@ -17,7 +17,7 @@
 #include "GameWindowFixture.h"
 #include "setup/RecordsFile.h"
 #include "setup/Scores.h"
-#include "shell/Paths.h"
+#include "services/Paths.h"
 
 namespace {
 

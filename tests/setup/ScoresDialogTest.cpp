@@ -12,7 +12,7 @@
 #include "modules/ModuleIds.h"
 #include "setup/Scores.h"
 #include "shell/MainWindow.h"
-#include "shell/Paths.h"
+#include "services/Paths.h"
 
 namespace {
 

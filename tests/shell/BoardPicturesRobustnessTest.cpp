@@ -6,6 +6,7 @@
 
 #include "../turnflow/GameWindowFixture.h"
 #include "model/Board.h"
+#include "services/BoardPixels.h"
 #include "modules/ModuleLoading.h"
 
 namespace {

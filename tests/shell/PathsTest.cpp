@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/Paths.h"
+#include "services/Paths.h"
 
 namespace {
 

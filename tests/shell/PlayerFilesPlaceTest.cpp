@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/Profile.h"
-#include "shell/Paths.h"
+#include "services/Paths.h"
 
 namespace {
 

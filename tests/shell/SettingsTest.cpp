@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/GameState.h"
-#include "shell/Settings.h"
+#include "services/Settings.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/Testing.h"
 #include "shell/Entry.h"
 #include "shell/MainWindow.h"
-#include "shell/Paths.h"
+#include "services/Paths.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "SuggestionTestSupport.h"
-#include "suggestions/Accusation.h"
+#include "shell/TurnRounds.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ protected:
     // The width of the result line drawn in the bold italic result font of that height.
     static int TextWidth(HWND dialog, int height) {
         char text[64];
-        const int16_t p = Game.DialogPlayer;
+        const int16_t p = OpenTurnDialogSubject().player;
         if (!Game.AccusationCorrect)
             std::snprintf(text, sizeof text, "INCORRECT ... you lose");
         else if (p == 0)

@@ -2,7 +2,7 @@
 // module) is no success: nothing is asked, judged or counted on its account,
 // and the words asked about always belong to the suggestion being made.
 #include "SuggestionTestSupport.h"
-#include "suggestions/Accusation.h"
+#include "shell/TurnRounds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The sentences the turn dialogs build hold every name whole at its longest:
 // a player's name of 15 characters and card names of 31.
 #include "SuggestionTestSupport.h"
-#include "suggestions/Accusation.h"
+#include "shell/TurnRounds.h"
 
 namespace {
 

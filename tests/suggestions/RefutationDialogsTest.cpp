@@ -73,7 +73,7 @@ TEST_F(ComputerShows, NoneShowsNocardAndTheOthersLearnItFromIntermediateOn) {
         for (int16_t q : {1, 3}) Exclusion(q)->cell[0] = static_cast<int16_t>(1 << q);
         int redText = 0, nocardPixels = 0;
         onTurnDialog = [&](const OpenedWindow& w) {
-            if (!Is(w, SHOWCARDPC_TEMPLATE) || Game.DialogPlayer != 1) return false;
+            if (!Is(w, SHOWCARDPC_TEMPLATE) || OpenTurnDialogSubject().player != 1) return false;
             const QImage picture = Painted(w.hwnd);
             const int x = CardAreaX(w.hwnd);
             redText = CountNear(picture, {x + 30, 140 + LineHeight, 112, 2 * LineHeight}, RED);
@@ -293,9 +293,10 @@ TEST_F(ComputersShowEachOther, TheSuggesterLearnsAtOnceTheHumanAMemoOnRecord) {
     EXPECT_EQ(learnedAtOpening, 2);
     EXPECT_EQ(heading, "Agent Kestrel thinks...");
     EXPECT_GT(blueText, 20);
-    // Two presses, two identical memos; the card itself stays unknown to the human.
-    ASSERT_EQ(CountMemos(0), 2);
-    for (int n : {2, 3}) {
+    // Two presses, one memo (the button grays once it has recorded); the card
+    // itself stays unknown to the human.
+    ASSERT_EQ(CountMemos(0), 1);
+    for (int n : {2}) {
         const KnowledgeNode* memo = NthKnowledgeNode(0, static_cast<int16_t>(n));
         EXPECT_EQ(memo->header, 2);
         EXPECT_EQ(memo->cell[card - 1], 2);

@@ -6,7 +6,8 @@
 #include "SuggestionTestSupport.h"
 #include "notes/Notes.h"
 #include "setup/CardViewers.h"
-#include "suggestions/Accusation.h"
+#include "shell/TurnRounds.h"
+#include "suggestions/RefutationDialogs.h"
 
 namespace {
 
@@ -38,9 +39,10 @@ protected:
         Game.Players[1].room = 4;
         MakeSuggestion(MainWindow, 1);
         // A computer answering the human's suggestion (the bare suggestion dialog cannot make one).
-        Game.DialogPlayer = 0;
         Game.Suggestion = {0, 0, 0, 3};
-        AskComputerToShow(MainWindow, 1);
+        RunComputerAnswer(MainWindow, RefutationAnswer{0, 1, 0});
+        // The human asked, whoever answered the computer's suggestion before it.
+        RunHumanShows(MainWindow, 1);
         ShowNotesDialog(MainWindow);
         MakeAccusation(MainWindow, 0);
         Game.Suggestion = Game.Solution;  // a computer that is right: the result dialog

@@ -1,7 +1,7 @@
 // The human's suggestion dialog, the summons and the asking order, through
 // the real main window offscreen.
 #include "SuggestionTestSupport.h"
-#include "suggestions/Accusation.h"
+#include "shell/TurnRounds.h"
 
 namespace {
 

@@ -13,13 +13,14 @@
 #include "model/Deal.h"
 #include "modules/ModuleLoading.h"
 #include "platform/Windows.h"
-#include "shell/Paths.h"
-#include "suggestions/Suggestion.h"
+#include "services/Paths.h"
+#include "shell/TurnRounds.h"
+#include "suggestions/TurnDialogArgs.h"
 #include "suggestions/TurnDialogControls.h"
 
 class SuggestionGame : public GameWindow {
 protected:
-    // "template:DialogPlayer[:ShowingPlayer]" of every turn dialog opened, in order.
+    // "template:player[:shower]" of every turn dialog opened, in order.
     std::vector<std::string> opened;
     // When set, turn dialogs go to it instead of the fixture's player; return
     // true when answered.
@@ -38,9 +39,10 @@ protected:
         ASSERT_EQ(Game.UseMotives, motives ? 1 : 0);
         onDialog = [this](const OpenedWindow& w) {
             if (w.kind != OpenedKind::Dialog) return false;
-            std::string entry = w.resourceName + ":" + std::to_string(Game.DialogPlayer);
+            const TurnDialogSubject subject = OpenTurnDialogSubject();
+            std::string entry = w.resourceName + ":" + std::to_string(subject.player);
             if (w.resourceName == std::to_string(SHOWCARDNDSP_TEMPLATE))
-                entry += ":" + std::to_string(Game.ShowingPlayer);
+                entry += ":" + std::to_string(subject.shower);
             opened.push_back(entry);
             if (Is(w, SUSPICION_TEMPLATE) && !suggestionPresses.empty()) {
                 for (int id : suggestionPresses) EXPECT_TRUE(PressDialogButton(w.hwnd, id)) << id;

@@ -24,12 +24,12 @@ TEST_F(GameWindow, TenTicksTurnTheFacesThenTheyStayAndOkGivesTheirSum) {
     onDice = [&](HWND dialog) {
         const QImage before = GrabWindowImage(dialog);
         Tick(dialog, 10);
-        shown[0] = Game.Dice[0];
-        shown[1] = Game.Dice[1];
+        shown[0] = DiceOnScreen().faces[0];
+        shown[1] = DiceOnScreen().faces[1];
         Tick(dialog, 5);
-        EXPECT_EQ(Game.DiceTicks, 10);
-        EXPECT_EQ(Game.Dice[0], shown[0]);
-        EXPECT_EQ(Game.Dice[1], shown[1]);
+        EXPECT_EQ(DiceOnScreen().ticks, 10);
+        EXPECT_EQ(DiceOnScreen().faces[0], shown[0]);
+        EXPECT_EQ(DiceOnScreen().faces[1], shown[1]);
         const QImage after = GrabWindowImage(dialog);
         EXPECT_NE(before.copy(18, 14, 32, 32), after.copy(18, 14, 32, 32));  // the first die is drawn
         EXPECT_NE(before.copy(62, 14, 32, 32), after.copy(62, 14, 32, 32));  // and the second
@@ -74,15 +74,15 @@ TEST_F(GameWindow, WithoutATimerTheDiceAreThrownAtOnce) {
     SetTimersAvailable(false);
     int16_t atOpen[2] = {};
     onDice = [&](HWND dialog) {
-        atOpen[0] = Game.Dice[0];
-        atOpen[1] = Game.Dice[1];
+        atOpen[0] = DiceOnScreen().faces[0];
+        atOpen[1] = DiceOnScreen().faces[1];
         PressDialogButton(dialog, IDOK);
     };
     const int16_t total = ThrowDice(MainWindow);
     SetTimersAvailable(true);
     EXPECT_GE(atOpen[0], 1);
     EXPECT_GE(atOpen[1], 1);
-    EXPECT_EQ(Game.DiceTicks, 0);
+    EXPECT_EQ(DiceOnScreen().ticks, 0);
     EXPECT_EQ(total, atOpen[0] + atOpen[1]);
 }
 

@@ -67,8 +67,7 @@ protected:
             if (onDice) return onDice(w.hwnd);
             for (int i = 0; i < ticks; ++i) SendMessage(w.hwnd, WM_TIMER, DICE_TIMER, 0);
             if (ticks > 0) {
-                Game.Dice[0] = nextDice[0];
-                Game.Dice[1] = nextDice[1];
+                SetDiceFacesForTesting(nextDice[0], nextDice[1]);
             }
             PressDialogButton(w.hwnd, IDOK);
         } else if (w.kind == OpenedKind::Dialog) {

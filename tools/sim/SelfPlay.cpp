@@ -1,71 +1,11 @@
 #include "SelfPlay.h"
 
-#include "model/Board.h"
-#include "model/Deal.h"
+#include "engine/Seats.h"
+#include "engine/TurnEngine.h"
 #include "model/GameState.h"
 #include "model/Invariants.h"
-#include "reasoning/CardChoices.h"
-#include "reasoning/ComputerMove.h"
-#include "reasoning/Deduction.h"
-#include "reasoning/RefutationRecording.h"
 
 namespace {
-
-PlayerRecord& Seat(int16_t p) { return Game.Players[p]; }
-
-void PutPiece(int16_t p, Square square) {
-    Seat(p).col = square.col;
-    Seat(p).row = square.row;
-}
-
-void GiveOutCharacters() {
-    for (int16_t p = 0; p < PLAYER_COUNT; ++p)
-        Seat(p).character = static_cast<int16_t>((Game.CharacterSetting + p) % SUSPECT_COUNT);
-}
-
-bool AccusationIsRight() {
-    const CardQuad& a = Game.Suggestion;
-    const CardQuad& s = Game.Solution;
-    return a.suspect == s.suspect && a.weapon == s.weapon && a.room == s.room &&
-           (!Game.UseMotives || a.motive == s.motive);
-}
-
-void Move(int16_t p) {
-    SetPieceOccupied(p, false);
-    if (IsRoom(Seat(p).col, Seat(p).row) && Seat(p).room >= 0) PutPiece(p, ExitDoor(Seat(p).room));
-    ComputerMove(p);
-    UpdatePlayerRoom(p);
-    if (IsRoom(Seat(p).col, Seat(p).row)) PutPiece(p, PlayerRoomPlace(Seat(p).room, p));
-    SetPieceOccupied(p, true);
-}
-
-// The suggested suspect's piece (first seat playing it) comes into the room.
-void Summon(int16_t room) {
-    for (int16_t k = 0; k < PLAYER_COUNT; ++k) {
-        if (Seat(k).character != Game.Suggestion.suspect) continue;
-        SetPieceOccupied(k, false);
-        Seat(k).room = room;
-        PutPiece(k, PlayerRoomPlace(room, k));
-        return;
-    }
-}
-
-void Suggest(int16_t p) {
-    const int16_t* sheet = Game.KnowledgeHeads[p]->cell;
-    CardQuad& s = Game.Suggestion;
-    s.suspect = ChooseCardToSuggest(p, sheet + SUSPECT_FIRST, SUSPECT_COUNT);
-    s.weapon = ChooseCardToSuggest(p, sheet + WEAPON_FIRST, WEAPON_COUNT);
-    s.motive = Game.UseMotives ? ChooseCardToSuggest(p, sheet + MOTIVE_FIRST, MOTIVE_COUNT) : int16_t{0};
-    s.room = Seat(p).room;
-    Summon(s.room);
-    for (int16_t i = 1; i < PLAYER_COUNT; ++i) {
-        const auto asked = static_cast<int16_t>((p + i) % PLAYER_COUNT);
-        const RefutationAnswer answer{p, asked, ChooseCardToShow(p, asked)};
-        for (int16_t learner = 0; learner < PLAYER_COUNT; ++learner)
-            RecordLesson(learner, LessonFor(learner, learner == 0, answer, Game.Level), answer);
-        if (answer.card != 0) return;
-    }
-}
 
 // After this many rounds seat 0 accuses with its best guess, as the automatic
 // human of the real program does: three computers can reach a standstill (each
@@ -73,7 +13,8 @@ void Suggest(int16_t p) {
 // human's accusation ends.
 constexpr int GUESS_ROUND = 200;
 
-// Seat 0's guess: what it knows of the envelope, an open card elsewhere.
+// Seat 0's guess: what it knows of the envelope (left in Suggestion by its
+// reasoning), an open card elsewhere.
 void GuessTheEnvelope() {
     const int16_t* sheet = Game.KnowledgeHeads[0]->cell;
     auto guess = [&](int16_t& word, int16_t first, int16_t count) {
@@ -89,32 +30,26 @@ void GuessTheEnvelope() {
     else s.motive = 0;
 }
 
-// One seat's turn. Returns true when the game ended.
-bool PlayTurn(int16_t p, SelfPlayResult& result) {
-    if (!Seat(p).inGame) return false;
-    const bool certain = DecideAccusation(p) == 1;
-    if (!certain && p == 0 && result.rounds >= GUESS_ROUND) {
+// Four computer seats at one table: nothing to show, only the guess of seat 0
+// and the tally of what happened.
+class SelfPlayTable : public TurnScreen {
+public:
+    explicit SelfPlayTable(SelfPlayResult& result) : result_(result) {}
+
+    bool GuessesInstead(int16_t p) override {
+        if (p != 0 || result_.rounds < GUESS_ROUND) return false;
         GuessTheEnvelope();
-        result.guessed = true;
-        if (AccusationIsRight()) result.winner = 0;
-        else ++result.wrongAccusations;
-        return true;  // right or wrong, seat 0's accusation ends the game
+        result_.guessed = true;
+        return true;
     }
-    if (certain) {
-        if (AccusationIsRight()) {
-            result.winner = p;
-            return true;
-        }
-        ++result.wrongAccusations;
-        Seat(p).inGame = 0;
-        return p == 0;  // a wrong accusation of seat 0 ends the game, as the human's does
+    void ShowAccusationResult(int16_t, bool right) override {
+        if (!right) ++result_.wrongAccusations;
     }
-    UpdatePlayerRoom(p);
-    if (Seat(p).room == -1 || Seat(p).room == Seat(p).lastRoom) Move(p);
-    if (Seat(p).room >= 0 && Seat(p).room != Seat(p).lastRoom) Suggest(p);
-    Seat(p).lastRoom = Seat(p).room;
-    return false;
-}
+    void ShowWrongAccusation(int16_t) override { ++result_.wrongAccusations; }
+
+private:
+    SelfPlayResult& result_;
+};
 
 bool AnySeatInGame() {
     for (const PlayerRecord& seat : Game.Players)
@@ -126,15 +61,17 @@ bool AnySeatInGame() {
 
 SelfPlayResult PlaySelfGame(int maxRounds, bool checkRules) {
     SelfPlayResult result;
-    NewGameBoard();
-    if (!NewDeal()) {
+    SelfPlayTable table(result);
+    SetHumanSeatPlayedByComputer(true);
+    if (!NewGame(table)) {
         result.brokenRule = "the deal could not be made";
         return result;
     }
-    GiveOutCharacters();
+    GiveOutPiecesAndCharacters();
+    StartGame(table);
     for (result.rounds = 1; result.rounds <= maxRounds; ++result.rounds) {
         for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
-            const bool ended = PlayTurn(p, result);
+            PlayComputerTurn(table);
             ++result.turns;
             if (checkRules) result.brokenRule = FirstBrokenRule(false);
             if (!result.brokenRule.empty()) return result;
@@ -144,7 +81,13 @@ SelfPlayResult PlaySelfGame(int maxRounds, bool checkRules) {
                 result.brokenRule = "player " + std::to_string(p + 1) + " accused wrongly";
                 return result;
             }
-            if (ended || !AnySeatInGame()) return result;
+            if (IsGameOver()) {
+                result.winner = Game.Winner;
+                return result;
+            }
+            if (!AnySeatInGame()) return result;
+            // A seat that is out has passed at once; the others wait for "Done!".
+            if (Game.Phase == GamePhase::ComputerDone) PassTurn(table);
         }
     }
     result.brokenRule = "the game did not end";

@@ -1,0 +1,9 @@
+#include "CardPicture.h"
+
+#include "BitmapDrawing.h"
+#include "LoadedModules.h"
+#include "platform/Windows.h"
+
+void DrawCardPicture(HDC hdc, int bitmapId, int x, int y) {
+    DrawModuleBitmap(hdc, CardSetModule, bitmapId, x, y, SRCCOPY);
+}

@@ -1,0 +1,5 @@
+#pragma once
+// A card-set picture (card numbers 1..27, pieces, rooms) at its own size.
+#include "platform/Types.h"
+
+void DrawCardPicture(HDC hdc, int bitmapId, int x, int y);

@@ -1,0 +1,15 @@
+#include "FontMeasures.h"
+
+#include "platform/Windows.h"
+
+int16_t LineHeight = 0;
+int16_t CharWidth = 0;
+
+void MeasureFont(HWND window) {
+    HDC hdc = GetDC(window);
+    TEXTMETRIC tm;
+    GetTextMetrics(hdc, &tm);
+    LineHeight = static_cast<int16_t>(tm.tmHeight + tm.tmExternalLeading);
+    CharWidth = static_cast<int16_t>(tm.tmAveCharWidth);
+    ReleaseDC(window, hdc);
+}

@@ -1,0 +1,5 @@
+#include "LoadedModules.h"
+
+HINSTANCE ProgramInstance = nullptr;
+HINSTANCE CardSetModule = nullptr;
+HINSTANCE ScreensModule = nullptr;

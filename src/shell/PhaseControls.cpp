@@ -1,0 +1,55 @@
+#include "PhaseControls.h"
+
+#include "MainWindow.h"
+#include "engine/TurnEngine.h"
+#include "model/GameState.h"
+#include "platform/Windows.h"
+
+namespace {
+
+constexpr Control ON = Control::On, OFF = Control::Off, KEEP = Control::Keep;
+
+// phase                           roll  accuse done notes seeHand start options
+constexpr PhaseControls Table[] = {
+    {GamePhase::NotStarted,        OFF,  OFF,   OFF, OFF,  KEEP,   ON,   ON},
+    {GamePhase::TurnDue,           OFF,  OFF,   OFF, ON,   ON,     OFF,  OFF},
+    {GamePhase::HumanBeforeRoll,   ON,   ON,    ON,  ON,   ON,     OFF,  OFF},
+    {GamePhase::HumanMoving,       OFF,  ON,    ON,  ON,   ON,     OFF,  OFF},
+    {GamePhase::HumanAfterMove,    OFF,  ON,    ON,  ON,   ON,     OFF,  OFF},
+    {GamePhase::HumanSuggested,    OFF,  OFF,   ON,  ON,   ON,     OFF,  OFF},
+    {GamePhase::ComputerPlaying,   OFF,  OFF,   OFF, ON,   ON,     OFF,  OFF},
+    {GamePhase::ComputerDone,      OFF,  OFF,   ON,  ON,   ON,     OFF,  OFF},
+    {GamePhase::Over,              OFF,  OFF,   OFF, ON,   ON,     OFF,  ON},
+};
+
+void Set(HWND control, Control how) {
+    if (how != Control::Keep) EnableWindow(control, how == Control::On ? TRUE : FALSE);
+}
+
+void SetMenu(UINT id, Control how) {
+    if (how != Control::Keep) EnableMenuItem(MainMenu, id, how == Control::On ? MF_ENABLED : MF_GRAYED);
+}
+
+Control When(bool on) { return on ? Control::On : Control::Off; }
+
+}  // namespace
+
+const PhaseControls& ControlsOf(GamePhase phase) {
+    for (const PhaseControls& row : Table)
+        if (row.phase == phase) return row;
+    return Table[0];
+}
+
+void ShowPhase(HWND mainWindow) {
+    const PhaseControls& row = ControlsOf(Game.Phase);
+    Set(RollDiceButton, row.rollDice);
+    Set(SuspectButton, When(CanSuggest()));
+    Set(AccuseButton, row.accuse);
+    Set(NotesButton, row.notes);
+    Set(DoneButton, row.done);
+    SetMenu(CMD_UNDO_MOVE, When(CanUndoMove()));
+    SetMenu(CMD_SEE_HAND, row.seeHand);
+    SetMenu(CMD_START_GAME, row.startGame);
+    SetMenu(CMD_OPTIONS, row.options);
+    DrawMenuBar(mainWindow);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The phase of the game on the main window: which buttons and menu items are
+// enabled follows from Game.Phase by one table, and from nothing else.
+#include "model/GamePhase.h"
+#include "platform/Types.h"
+
+enum class Control { On, Off, Keep };
+
+struct PhaseControls {
+    GamePhase phase;
+    Control rollDice, accuse, done, notes, seeHand, startGame, options;
+    // "Suspect" follows MaySuggest where the phase allows a suggestion; "&Undo
+    // Move" follows the open move.
+};
+
+// The table's row for a phase.
+const PhaseControls& ControlsOf(GamePhase phase);
+
+// Sets every button and menu item as the current phase says.
+void ShowPhase(HWND mainWindow);

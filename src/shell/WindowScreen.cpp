@@ -1,0 +1,59 @@
+#include "WindowScreen.h"
+
+#include "Dice.h"
+#include "MainWindow.h"
+#include "model/GameState.h"
+#include "platform/Windows.h"
+#include "services/BoardPixels.h"
+#include "setup/CardViewers.h"
+#include "setup/Scores.h"
+#include "suggestions/AccusationResult.h"
+#include "suggestions/Announcement.h"
+#include "suggestions/RefutationDialogs.h"
+#include "suggestions/SuggestionDialog.h"
+
+void WindowScreen::PieceMoved(int16_t player) { InvalidatePiece(window_, player); }
+
+void WindowScreen::PaintNow() { UpdateWindow(window_); }
+
+void WindowScreen::ComputerTurnBegins(int16_t computer) {
+    char text[48];
+    wsprintf(text, " %d %s     ", computer + 1, Game.ComputerNames[computer]);
+    SetWindowText(StatusLine, text);
+}
+
+void WindowScreen::ShowHand() { ShowHandDialog(window_); }
+
+int16_t WindowScreen::ThrowDice() { return ::ThrowDice(window_); }
+
+// Only OK names cards: Cancel, or a dialog that could not open, names nothing.
+bool WindowScreen::NameSuggestion() { return RunSuggestionDialog(window_, false) == 1; }
+bool WindowScreen::NameAccusation() { return RunSuggestionDialog(window_, true) == 1; }
+
+void WindowScreen::AnnounceSuggestion(int16_t computer) { RunAnnouncement(window_, computer, false); }
+void WindowScreen::AnnounceAccusation(int16_t computer) { RunAnnouncement(window_, computer, true); }
+
+void WindowScreen::WatchAnswer(const RefutationAnswer& answer) {
+    if (answer.suggester == 0) RunComputerAnswer(window_, answer);
+    else RunOnlookerAnswer(window_, answer);
+}
+
+int16_t WindowScreen::HumanShows(int16_t suggester) { return RunHumanShows(window_, suggester); }
+
+void WindowScreen::ShowAccusationResult(int16_t player, bool correct) {
+    // The verdict is the engine's judgement, not what the result dialog returns.
+    ::ShowAccusationResult(window_, player, correct);
+}
+
+void WindowScreen::ShowWrongAccusation(int16_t computer) {
+    char text[NAME_WIDTH + sizeof " is INCORRECT"];
+    wsprintf(text, "%.15s is INCORRECT", Game.ComputerNames[computer]);
+    MessageBox(nullptr, text, "ACCUSATION RESULT", MB_OK);
+}
+
+// The human's record counts the game's result at the current level.
+void WindowScreen::GameEnded() {
+    if (Game.Winner == 0) UpdateScoreRecord(Game.PlayerName, RecordWin);
+    else if (Game.Winner > 0) UpdateScoreRecord(Game.PlayerName, RecordLoss);
+    else UpdateScoreRecord(Game.PlayerName, RecordWrong);
+}
