@@ -1,6 +1,8 @@
 #include "Invariants.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "GameState.h"
 
@@ -34,9 +36,59 @@ void FindHolders(int (&holder)[CARD_COUNT]) {
     inEnvelope(s.room, ROOM_FIRST, ROOM_COUNT);
 }
 
+// The corridor squares flagged OCCUPIED: one plain pass the compiler can
+// vectorise, as this check runs after every turn of every self-played game.
+int CountFlaggedCorridorSquares() {
+    int flagged = 0;
+    for (const auto& column : Game.Board.cell) {
+        int16_t inColumn = 0;  // a narrow sum the compiler keeps in vector lanes
+        for (int16_t cell : column) inColumn = static_cast<int16_t>(inColumn + ((cell & (ROOM | OCCUPIED)) == OCCUPIED));
+        flagged += inColumn;
+    }
+    return flagged;
+}
+
+// The deal that last passed the cards check: while the hands' cards, the
+// envelope and the motives switch stay as they were, the check cannot fail.
+// Self-play checks after every turn, and the deal changes only once a game.
+struct VerifiedDeal {
+    int16_t cards[PLAYER_COUNT][6];
+    CardQuad solution;
+    int16_t useMotives;
+    bool valid;
+};
+VerifiedDeal LastDeal{};
+
+bool SameDealAsVerified() {
+    if (!LastDeal.valid || LastDeal.useMotives != Game.UseMotives ||
+        std::memcmp(&LastDeal.solution, &Game.Solution, sizeof LastDeal.solution) != 0)
+        return false;
+    for (int p = 0; p < PLAYER_COUNT; ++p)
+        if (std::memcmp(LastDeal.cards[p], Game.Hands[p].cards, sizeof LastDeal.cards[p]) != 0) return false;
+    return true;
+}
+
+void RememberVerifiedDeal() {
+    for (int p = 0; p < PLAYER_COUNT; ++p) std::memcpy(LastDeal.cards[p], Game.Hands[p].cards, sizeof LastDeal.cards[p]);
+    LastDeal.solution = Game.Solution;
+    LastDeal.useMotives = Game.UseMotives;
+    LastDeal.valid = true;
+}
+
+std::string CheckDealAnew();
+
 }  // namespace
 
 std::string CheckCardsInPlay() {
+    if (SameDealAsVerified()) return {};
+    std::string broken = CheckDealAnew();
+    if (broken.empty()) RememberVerifiedDeal();
+    return broken;
+}
+
+namespace {
+
+std::string CheckDealAnew() {
     int seen[CARD_COUNT] = {};
     const CardQuad& s = Game.Solution;
     if (s.suspect < 0 || s.suspect >= SUSPECT_COUNT || s.weapon < 0 || s.weapon >= WEAPON_COUNT ||
@@ -59,12 +111,12 @@ std::string CheckCardsInPlay() {
     return {};
 }
 
+}  // namespace
+
 std::string CheckOccupiedFlags(bool humanMoveOpen) {
     // Count the flagged corridor squares in one plain pass, then match them
     // against the (at most four) corridor squares that hold a piece.
-    int flagged = 0;
-    for (const auto& column : Game.Board.cell)
-        for (int16_t cell : column) flagged += (cell & (ROOM | OCCUPIED)) == OCCUPIED;
+    int flagged = CountFlaggedCorridorSquares();
     const Square human{Game.Players[0].col, Game.Players[0].row};
     if (humanMoveOpen && IsOnBoard(human.col, human.row) && !IsRoom(human.col, human.row) &&
         IsOccupied(human.col, human.row))
@@ -100,30 +152,111 @@ std::string CheckPiecePlaces(bool humanMoveOpen) {
     return {};
 }
 
-std::string CheckKnowledgeIsTrue() {
+namespace {
+
+// Each player's two sheets as they last passed the knowledge check, for the
+// deal verified then: sheets change only when a player learns something.
+struct VerifiedSheets {
+    int16_t holder[CARD_COUNT];
+    int16_t exclusion[CARD_COUNT];
+    VerifiedDeal deal;
+    bool valid;
+};
+VerifiedSheets LastSheets[PLAYER_COUNT]{};
+
+bool SameDeal(const VerifiedDeal& a, const VerifiedDeal& b) {
+    return a.valid && b.valid && a.useMotives == b.useMotives &&
+           std::memcmp(&a.solution, &b.solution, sizeof a.solution) == 0 &&
+           std::memcmp(a.cards, b.cards, sizeof a.cards) == 0;
+}
+
+// Per card in play: the one non-zero holder entry that is true, and the
+// exclusion bit that would be false. Cards out of play are never checked.
+struct Truth {
+    VerifiedDeal deal;
     int holderOf[CARD_COUNT];
-    FindHolders(holderOf);
-    // Per card: the one non-zero holder entry that is true, and the exclusion
-    // bit that would be false. Cards out of play are never checked.
+    int16_t cards[CARD_COUNT];
     int16_t trueEntry[CARD_COUNT];
     uint16_t falseBit[CARD_COUNT];
+    int16_t inPlay;
+};
+
+Truth TruthOfTheDeal() {
+    Truth t{};
+    FindHolders(t.holderOf);
     for (int16_t c = 0; c < CARD_COUNT; ++c) {
-        const int h = holderOf[c];
-        trueEntry[c] = h == -1 ? IN_ENVELOPE : h >= 0 ? static_cast<int16_t>(h + 1) : int16_t{-1};
-        falseBit[c] = h >= 0 ? static_cast<uint16_t>(1u << h) : uint16_t{0};
-        if (!CardInPlay(c)) trueEntry[c] = 0, falseBit[c] = 0;
+        if (!CardInPlay(c)) continue;
+        const int h = t.holderOf[c];
+        t.cards[t.inPlay] = c;
+        t.trueEntry[t.inPlay] = h == -1 ? IN_ENVELOPE : h >= 0 ? static_cast<int16_t>(h + 1) : int16_t{-1};
+        t.falseBit[t.inPlay] = h >= 0 ? static_cast<uint16_t>(1u << h) : uint16_t{0};
+        ++t.inPlay;
     }
+    return t;
+}
+
+// `dealVerified`: the deal in play is the one last verified.
+bool SheetsAsVerified(int16_t p, const KnowledgeNode* holders, const KnowledgeNode* exclusions,
+                      bool dealVerified) {
+    const VerifiedSheets& last = LastSheets[p];
+    return last.valid && dealVerified && SameDeal(last.deal, LastDeal) &&
+           std::memcmp(last.holder, holders->cell, sizeof last.holder) == 0 &&
+           std::memcmp(last.exclusion, exclusions->cell, sizeof last.exclusion) == 0;
+}
+
+void RememberSheets(int16_t p, const KnowledgeNode* holders, const KnowledgeNode* exclusions) {
+    VerifiedSheets& last = LastSheets[p];
+    std::memcpy(last.holder, holders->cell, sizeof last.holder);
+    std::memcpy(last.exclusion, exclusions->cell, sizeof last.exclusion);
+    last.deal = LastDeal;
+    last.valid = SameDealAsVerified();
+}
+
+}  // namespace
+
+std::string CheckKnowledgeIsTrue() {
+    const bool dealVerified = SameDealAsVerified();
+    bool allAsVerified = dealVerified;
+    for (int16_t p = 0; p < PLAYER_COUNT && allAsVerified; ++p) {
+        const KnowledgeNode* holders = Game.KnowledgeHeads[p];
+        allAsVerified = holders && holders->next && SheetsAsVerified(p, holders, holders->next, true);
+    }
+    if (allAsVerified) return {};
+    // The truth of the deal in play, made anew only when the deal changed.
+    static Truth truth{};
+    if (!dealVerified || !SameDeal(truth.deal, LastDeal)) {
+        truth = TruthOfTheDeal();
+        truth.deal = LastDeal;
+        truth.deal.valid = dealVerified;
+    }
+    const int (&holderOf)[CARD_COUNT] = truth.holderOf;
+    const int16_t(&cards)[CARD_COUNT] = truth.cards;
+    const int16_t(&trueEntry)[CARD_COUNT] = truth.trueEntry;
+    const uint16_t(&falseBit)[CARD_COUNT] = truth.falseBit;
+    const int16_t inPlay = truth.inPlay;
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
         const KnowledgeNode* holders = Game.KnowledgeHeads[p];
         const KnowledgeNode* exclusions = holders ? holders->next : nullptr;
         if (!holders || !exclusions) return Say("player %d has no knowledge sheets", p + 1);
-        for (int16_t c = 0; c < CARD_COUNT; ++c) {
+        if (SheetsAsVerified(p, holders, exclusions, dealVerified)) continue;
+        // One pass to see whether anything is wrong; the sentence is made only then.
+        bool wrong = false;
+        for (int16_t i = 0; i < inPlay; ++i) {
+            const int16_t said = holders->cell[cards[i]];
+            wrong |= (said != 0 && said != trueEntry[i]) | ((ExclusionMask(exclusions->cell[cards[i]]) & falseBit[i]) != 0);
+        }
+        if (!wrong) {
+            RememberSheets(p, holders, exclusions);
+            continue;
+        }
+        for (int16_t i = 0; i < inPlay; ++i) {
+            const int16_t c = cards[i];
             const int16_t said = holders->cell[c];
-            if (said != 0 && said != trueEntry[c] && CardInPlay(c)) {
+            if (said != 0 && said != trueEntry[i]) {
                 if (said == IN_ENVELOPE) return Say("player %d puts card %d in the envelope", p + 1, c + 1);
                 return Say("player %d gives card %d to player %d", p + 1, c + 1, said);
             }
-            if (ExclusionMask(exclusions->cell[c]) & falseBit[c])
+            if (ExclusionMask(exclusions->cell[c]) & falseBit[i])
                 return Say("player %d says player %d lacks card %d", p + 1, holderOf[c] + 1, c + 1);
         }
     }
@@ -131,8 +264,9 @@ std::string CheckKnowledgeIsTrue() {
 }
 
 std::string FirstBrokenRule(bool humanMoveOpen) {
-    for (std::string broken : {CheckCardsInPlay(), CheckOccupiedFlags(humanMoveOpen),
-                               CheckPiecePlaces(humanMoveOpen), CheckKnowledgeIsTrue()})
-        if (!broken.empty()) return broken;
-    return {};
+    std::string broken = CheckCardsInPlay();
+    if (broken.empty()) broken = CheckOccupiedFlags(humanMoveOpen);
+    if (broken.empty()) broken = CheckPiecePlaces(humanMoveOpen);
+    if (broken.empty()) broken = CheckKnowledgeIsTrue();
+    return broken;
 }

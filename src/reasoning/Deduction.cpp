@@ -32,11 +32,16 @@ int16_t DecideAccusation(int16_t player) {
     Deduce(player);
     if (ReadEnvelope(player)) return 1;
     KnowledgeNode* holder = HolderSheet(player);
+    bool settled = false;
     if (Game.Level == EXPERT && holder && holder->next) {
         // One pass in list order: what one memo settles already counts for the later ones.
-        for (KnowledgeNode* memo = holder->next->next; memo; memo = memo->next) ResolveMemo(player, memo);
+        for (KnowledgeNode* memo = holder->next->next; memo; memo = memo->next)
+            settled = ResolveMemo(player, memo) || settled;
     }
+    // Deducing twice from the same sheets finds nothing new: only a settled
+    // memo can bring the envelope closer.
     if (holder) PurgeStruckMemos(player);
+    if (!settled) return 0;
     Deduce(player);
     return ReadEnvelope(player);
 }
@@ -100,12 +105,12 @@ int16_t ReadEnvelope(int16_t player) {
                : 0;
 }
 
-void ResolveMemo(int16_t player, KnowledgeNode* memo) {
+bool ResolveMemo(int16_t player, KnowledgeNode* memo) {
     KnowledgeNode* holder = HolderSheet(player);
-    if (!memo || !holder || !holder->next) return;
+    if (!memo || !holder || !holder->next) return false;
     KnowledgeNode* exclusion = holder->next;
     const int16_t shower = static_cast<int16_t>(memo->header - 1);
-    if (!IsPlayer(shower)) return;  // struck or malformed: nothing to learn
+    if (!IsPlayer(shower)) return false;  // struck or malformed: nothing to learn
     const int16_t mask = static_cast<int16_t>(1 << shower);
 
     // The memo's cards as card indices; motives take part only when in play.
@@ -121,14 +126,14 @@ void ResolveMemo(int16_t player, KnowledgeNode* memo) {
     for (const Category& category : categories) {
         if (category.first == MOTIVE_FIRST && !Game.UseMotives) continue;
         const int16_t index = MemoCardIn(memo, category.first, category.count);
-        if (index < 0) return;  // a memo always names one card per category; a broken one tells nothing
+        if (index < 0) return false;  // a memo always names one card per category; a broken one tells nothing
         cards[cardCount++] = static_cast<int16_t>(category.first + index);
     }
 
     for (int16_t i = 0; i < cardCount; ++i) {
         if (holder->cell[cards[i]] == shower + 1) {
             memo->header = static_cast<int16_t>(-memo->header);  // nothing new
-            return;
+            return true;
         }
     }
 
@@ -144,5 +149,7 @@ void ResolveMemo(int16_t player, KnowledgeNode* memo) {
         holder->cell[possible] = static_cast<int16_t>(shower + 1);
         exclusion->cell[possible] = static_cast<int16_t>(~mask);
         memo->header = static_cast<int16_t>(-memo->header);
+        return true;
     }
+    return false;
 }

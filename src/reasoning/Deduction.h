@@ -28,5 +28,5 @@ int16_t ReadEnvelope(int16_t player);
 // A memo says its shower showed one of its cards to someone else. Strikes
 // the memo when the shower is already known to hold one of them, or gives
 // the shower the one card it can still hold and strikes the memo; otherwise
-// leaves it for later.
-void ResolveMemo(int16_t player, KnowledgeNode* memo);
+// leaves it for later. True when the memo was struck (settled or not).
+bool ResolveMemo(int16_t player, KnowledgeNode* memo);

@@ -27,7 +27,8 @@ public:
 
 TEST_P(Invariants, AFreshDealKeepsEveryRule) { EXPECT_EQ(FirstBrokenRule(false), ""); }
 
-// Each corruption of a fresh game breaks the rule it names.
+// Each corruption of a fresh game breaks the rule it names, also right after
+// the clean game passed every check (the checks remember what they verified).
 TEST_P(Invariants, EachCorruptionIsFound) {
     struct Case {
         const char* what;
@@ -60,6 +61,7 @@ TEST_P(Invariants, EachCorruptionIsFound) {
     };
     for (const Case& c : cases) {
         SetUp();
+        ASSERT_EQ(FirstBrokenRule(false), "") << c.what;
         c.corrupt(*this);
         EXPECT_NE(c.check(), "") << c.what;
         EXPECT_NE(FirstBrokenRule(false), "") << c.what;
