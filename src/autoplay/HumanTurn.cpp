@@ -60,7 +60,7 @@ void WalkTheMove(const HumanView& view) {
     bool wanted[ROOM_COUNT];
     WantedRooms(view, wanted);
     // A 12 goes into any room with one double-click on it.
-    if (Game.Moving && Game.MoveAllowance == 12 && Game.StepsTaken == 0) {
+    if (Game.Moving && Game.MoveAllowance == ROLL_OF_TWELVE && Game.StepsTaken == 0) {
         for (int16_t r = 0; r < ROOM_COUNT; ++r)
             if (wanted[r]) {
                 DoubleClick(RoomOrigin(r));

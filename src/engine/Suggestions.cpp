@@ -8,7 +8,6 @@
 
 namespace {
 
-bool IsPlayer(int16_t p) { return p >= 0 && p < PLAYER_COUNT; }
 
 // Seat 0 answers and learns through the screen while a person plays it.
 bool PersonAtSeat(int16_t p) { return p == 0 && !HumanSeatPlayedByComputer(); }

@@ -9,6 +9,8 @@ inline constexpr int16_t ROOM_HEIGHT = 10;
 inline constexpr int16_t DOOR_COUNT = 10;
 inline constexpr int16_t PLAYER_COUNT = 4;
 
+constexpr bool IsPlayer(int16_t player) { return player >= 0 && player < PLAYER_COUNT; }
+
 inline constexpr int16_t OCCUPIED = 1;
 inline constexpr int16_t DOOR = 2;
 inline constexpr int16_t ROOM = 4;

@@ -3,6 +3,7 @@
 // index 0..26 or by a card number 1..27 (what hands store and the id of
 // the card's picture in the card set).
 #include <cstdint>
+#include <initializer_list>
 
 inline constexpr int16_t CARD_COUNT = 27;
 inline constexpr int16_t SUSPECT_FIRST = 0;
@@ -14,23 +15,15 @@ inline constexpr int16_t WEAPON_COUNT = 6;
 inline constexpr int16_t MOTIVE_COUNT = 6;
 inline constexpr int16_t ROOM_COUNT = 9;
 
-// Name strings of the card set: 910 + card index.
-inline constexpr int16_t CARD_NAME_STRING_BASE = 910;
-// The author line of a card set.
-inline constexpr int16_t CARD_SET_AUTHOR_STRING = 900;
-// Piece bitmaps of the card set: red, blue, green, yellow.
+// The four pieces, by the id of their picture in the card set: red, blue,
+// green, yellow (PlayerRecord.piece holds one of them).
 inline constexpr int16_t PIECE_RED = 31;
-inline constexpr int16_t PIECE_BLUE = 32;
-inline constexpr int16_t PIECE_GREEN = 33;
 inline constexpr int16_t PIECE_YELLOW = 34;
 
 enum class CardCategory : int16_t { Suspect = 0, Weapon = 1, Motive = 2, Room = 3 };
 
 constexpr int16_t CardNumber(int16_t cardIndex) { return static_cast<int16_t>(cardIndex + 1); }
 constexpr int16_t CardIndexOfNumber(int16_t cardNumber) { return static_cast<int16_t>(cardNumber - 1); }
-constexpr int16_t CardNameStringId(int16_t cardIndex) {
-    return static_cast<int16_t>(CARD_NAME_STRING_BASE + cardIndex);
-}
 constexpr bool IsValidCardIndex(int cardIndex) { return cardIndex >= 0 && cardIndex < CARD_COUNT; }
 
 constexpr CardCategory CategoryOfCard(int16_t cardIndex) {
@@ -47,6 +40,14 @@ constexpr int16_t CategoryFirstCard(CardCategory category) {
 
 constexpr int16_t CategorySize(CardCategory category) {
     return category == CardCategory::Room ? ROOM_COUNT : SUSPECT_COUNT;
+}
+
+// Calls f(category, first card index, size) for each category in play, in
+// the order suspect, weapon, motive (only with motives), room.
+template <typename F>
+constexpr void ForEachCategory(bool motives, F f) {
+    for (CardCategory category : {CardCategory::Suspect, CardCategory::Weapon, CardCategory::Motive, CardCategory::Room})
+        if (motives || category != CardCategory::Motive) f(category, CategoryFirstCard(category), CategorySize(category));
 }
 
 // Index of a card within its category (suspect 0..5, weapon 0..5, motive 0..5, room 0..8).

@@ -55,7 +55,7 @@ void HumanArrowKey(StepDirection direction) {
 
 void HumanDoubleClick(Square g) {
     const int16_t room = RoomOfSquare(g);
-    if (room >= 0 && Game.MoveAllowance == 12) {
+    if (room >= 0 && Game.MoveAllowance == ROLL_OF_TWELVE) {
         Human().col = g.col;
         Human().row = g.row;
         UpdatePlayerRoom(0);

@@ -8,6 +8,9 @@
 
 #include "model/Board.h"
 
+// The highest roll of two dice: it takes a piece straight into any room.
+inline constexpr int16_t ROLL_OF_TWELVE = 12;
+
 // The four directions of the arrow keys; the window maps its keys onto them.
 enum class StepDirection { Left, Up, Right, Down };
 

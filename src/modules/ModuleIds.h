@@ -1,6 +1,7 @@
 #pragma once
 // What the game reads by id: the card set's strings and bitmaps, the screens
 // module's dialog templates, and the program's own resources.
+#include "model/Cards.h"  // the pieces' ids
 
 // Card-set module: strings
 inline constexpr int CARDSET_AUTHOR_STRING = 900;
@@ -9,8 +10,8 @@ inline constexpr int CARD_NAME_STRING_FIRST = 910;  // 910 + card index, through
 inline constexpr int CARD_PICTURE_FIRST = 1;  // card number 1..27, 112 x 160
 inline constexpr int CARD_PICTURE_LAST = 27;
 inline constexpr int ROOM_PICTURE_FIRST = 19;  // the rooms' cards, also painted over the board's rooms
-inline constexpr int PIECE_BITMAP_FIRST = 31;  // 31..34: red, blue, green, yellow, 16 x 16
-inline constexpr int PIECE_BITMAP_LAST = 34;
+inline constexpr int PIECE_BITMAP_FIRST = PIECE_RED;  // 31..34: red, blue, green, yellow, 16 x 16
+inline constexpr int PIECE_BITMAP_LAST = PIECE_YELLOW;
 inline constexpr const char* SQUARE_BITMAP = "SQUARE";
 // The sizes the game draws them at (twice these from an @2x file)
 inline constexpr int CARD_BITMAP_WIDTH = 112;

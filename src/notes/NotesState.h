@@ -9,7 +9,7 @@
 inline constexpr int FIRST_MEMO_BUTTON = 3117;
 inline constexpr int MEMO_BUTTON_LIMIT = MEMO_COLUMNS_WITH_MOTIVES;
 
-// Measured from the template in use; kept for the whole run.
+// Measured from the template in use each time the notes open.
 extern NotesLayout TheNotesLayout;
 // Width of one character of the notes: the bold notes font's with motives,
 // the system font's without.

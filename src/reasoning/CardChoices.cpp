@@ -5,7 +5,6 @@
 
 namespace {
 
-bool IsPlayer(int16_t player) { return player >= 0 && player < PLAYER_COUNT; }
 
 // The card number of the Suggestion's card in a category, or -1 when that
 // word holds no card of the category (so it never matches a hand slot).

@@ -4,12 +4,12 @@
 
 #include "MoveSteps.h"
 #include "model/GameRandom.h"
+#include "model/HumanMoveRules.h"
 #include "model/GameState.h"
 
 namespace {
 
 constexpr int16_t FAR_AWAY = 0x7FFF;
-constexpr int16_t LONG_ROLL = 12;
 
 // p's holder sheet cell of a room card; -1 (a known holder) when p has no sheet.
 int16_t RoomCell(int16_t player, int16_t room) {
@@ -88,7 +88,7 @@ void ComputerMove(int16_t player, const MoveObserver& observer) {
     UpdatePlayerRoom(player);
     walk.startRoom = piece.room;
 
-    if (walk.allowance == LONG_ROLL && TakeLongRoll(walk)) return;
+    if (walk.allowance == ROLL_OF_TWELVE && TakeLongRoll(walk)) return;
 
     if (walk.startRoom >= 0) {
         if (!LeaveRoom(walk)) return;

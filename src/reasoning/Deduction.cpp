@@ -6,7 +6,6 @@ namespace {
 
 constexpr int16_t ALL_PLAYERS_EXCLUDED = 0x000F;
 
-bool IsPlayer(int16_t player) { return player >= 0 && player < PLAYER_COUNT; }
 
 KnowledgeNode* HolderSheet(int16_t player) {
     return IsPlayer(player) ? Game.KnowledgeHeads[player] : nullptr;
@@ -58,11 +57,9 @@ void Deduce(int16_t player) {
     }
     for (int16_t r = 0; r < ROOM_COUNT; ++r) SettleUnheldCard(holder, exclusion, ROOM_FIRST + r);
 
-    SettleLastOpenCard(holder->cell + SUSPECT_FIRST, exclusion->cell + SUSPECT_FIRST, SUSPECT_COUNT);
-    SettleLastOpenCard(holder->cell + WEAPON_FIRST, exclusion->cell + WEAPON_FIRST, WEAPON_COUNT);
-    if (Game.UseMotives)
-        SettleLastOpenCard(holder->cell + MOTIVE_FIRST, exclusion->cell + MOTIVE_FIRST, MOTIVE_COUNT);
-    SettleLastOpenCard(holder->cell + ROOM_FIRST, exclusion->cell + ROOM_FIRST, ROOM_COUNT);
+    ForEachCategory(Game.UseMotives != 0, [&](CardCategory, int16_t first, int16_t count) {
+        SettleLastOpenCard(holder->cell + first, exclusion->cell + first, count);
+    });
 }
 
 void SettleLastOpenCard(int16_t* holderCells, int16_t* exclusionCells, int16_t count) {
@@ -116,19 +113,13 @@ bool ResolveMemo(int16_t player, KnowledgeNode* memo) {
     // The memo's cards as card indices; motives take part only when in play.
     int16_t cards[4];
     int16_t cardCount = 0;
-    struct Category {
-        int16_t first, count;
-    };
-    const Category categories[] = {{SUSPECT_FIRST, SUSPECT_COUNT},
-                                   {WEAPON_FIRST, WEAPON_COUNT},
-                                   {MOTIVE_FIRST, MOTIVE_COUNT},
-                                   {ROOM_FIRST, ROOM_COUNT}};
-    for (const Category& category : categories) {
-        if (category.first == MOTIVE_FIRST && !Game.UseMotives) continue;
-        const int16_t index = MemoCardIn(memo, category.first, category.count);
-        if (index < 0) return false;  // a memo always names one card per category; a broken one tells nothing
-        cards[cardCount++] = static_cast<int16_t>(category.first + index);
-    }
+    bool broken = false;
+    ForEachCategory(Game.UseMotives != 0, [&](CardCategory, int16_t first, int16_t count) {
+        const int16_t index = MemoCardIn(memo, first, count);
+        broken = broken || index < 0;
+        if (index >= 0) cards[cardCount++] = static_cast<int16_t>(first + index);
+    });
+    if (broken) return false;  // a memo always names one card per category; a broken one tells nothing
 
     for (int16_t i = 0; i < cardCount; ++i) {
         if (holder->cell[cards[i]] == shower + 1) {

@@ -3,12 +3,6 @@
 #include "CardChoices.h"
 #include "model/GameState.h"
 
-namespace {
-
-bool IsPlayer(int16_t player) { return player >= 0 && player < PLAYER_COUNT; }
-
-}  // namespace
-
 Lesson LessonFor(int16_t learner, bool learnerIsHuman, const RefutationAnswer& answer, int16_t level) {
     if (!IsPlayer(learner) || learner == answer.shower) return Lesson::Nothing;
     if (learner == answer.suggester) return Lesson::Refutation;

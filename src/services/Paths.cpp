@@ -112,9 +112,14 @@ bool BuildPaths(const char* programFileName) {
     size_t length = std::strlen(programFileName);
     if (length + 1 > sizeof ProgramDir) return false;
     const char* slash = std::strrchr(programFileName, '/');
-    size_t dirLength = slash ? static_cast<size_t>(slash - programFileName) + 1 : length;
-    std::memcpy(ProgramDir, programFileName, dirLength);
-    ProgramDir[dirLength] = '\0';
+    if (slash) {
+        const size_t dirLength = static_cast<size_t>(slash - programFileName) + 1;
+        std::memcpy(ProgramDir, programFileName, dirLength);
+        ProgramDir[dirLength] = '\0';
+    } else {
+        // A bare program name was found in the current directory.
+        std::memcpy(ProgramDir, "./", sizeof "./");
+    }
     if (!Join(RecordsPath, ProgramDir, "vtl_name.dat") || !Join(HelpPath, ProgramDir, "vestrel.hlp") ||
         !Join(IniPath, ProgramDir, "vestrel.ini")) {
         Clear();

@@ -28,7 +28,7 @@ extern char RecordsPath[PATH_WIDTH];  // the players records file "vtl_name.dat"
 inline constexpr const char* SHARED_INSTALL_MARKER = "vestrel.shared";
 
 // Builds the four paths from the program's full file name: ProgramDir is the
-// name cut after its last '/' (a name without one stays whole), then
+// name cut after its last '/' (a bare name without one gives "./"), then
 // RecordsPath, HelpPath and IniPath in this order, beside the program or in
 // the player's directories by the rule above. In the second case the two
 // "vestrel" folders are made when missing (the files themselves only when the

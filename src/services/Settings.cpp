@@ -39,8 +39,8 @@ void ReadCardSetSetting(const char* iniPath) {
 
 void ReadSettings(const char* iniPath) {
     ReadCardSetSetting(iniPath);
-    Game.PieceSetting = RangedSetting(iniPath, KEY_PLCOLOR, PIECE_RED, PIECE_RED, PIECE_YELLOW);
-    Game.CharacterSetting = RangedSetting(iniPath, KEY_PLPIECE, 0, 0, SUSPECT_COUNT - 1);
+    Game.PieceSetting = RangedSetting(iniPath, KEY_HUMAN_PIECE, PIECE_RED, PIECE_RED, PIECE_YELLOW);
+    Game.CharacterSetting = RangedSetting(iniPath, KEY_HUMAN_CHARACTER, 0, 0, SUSPECT_COUNT - 1);
     Game.Level = RangedSetting(iniPath, KEY_LEVEL, NOVICE, NOVICE, EXPERT);
     Game.UseMotives = SwitchSetting(iniPath, KEY_MOTIVE, 0);
     Game.ColorCoding = SwitchSetting(iniPath, KEY_COLCODE, 1);

@@ -7,8 +7,8 @@
 inline constexpr const char* SETTINGS_SECTION = "VESTREL";
 
 inline constexpr const char* KEY_CARDSET = "cardset";
-inline constexpr const char* KEY_PLCOLOR = "plcolor";
-inline constexpr const char* KEY_PLPIECE = "plpiece";
+inline constexpr const char* KEY_HUMAN_PIECE = "plcolor";      // the piece (its bitmap id)
+inline constexpr const char* KEY_HUMAN_CHARACTER = "plpiece";  // the character (suspect index)
 inline constexpr const char* KEY_LEVEL = "level";
 inline constexpr const char* KEY_MOTIVE = "motive";
 inline constexpr const char* KEY_COLCODE = "colcode";

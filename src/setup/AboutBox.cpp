@@ -10,23 +10,15 @@
 
 namespace {
 
-constexpr int AUTHOR_WIDTH = 48;
 // The line sits on the picture's pale band (x 96..404), centred on x 250.
 constexpr int LINE_CENTER_X = 250;
 constexpr int LINE_TOP_Y = 146;
 constexpr int LINE_MAX_WIDTH = 292;
 constexpr char ELLIPSIS[] = "...";
 
-// Room for the longest stem and author with the words between them.
-char AboutText[CARDSET_WIDTH + sizeof CARDS_BY + AUTHOR_WIDTH];
+char AboutText[STEM_BY_AUTHOR_SIZE];
 
-void BuildAboutText() {
-    char stem[CARDSET_WIDTH];
-    MakeCardSetStem(Game.CardSetFile, stem);
-    char author[AUTHOR_WIDTH];
-    LoadCardSetAuthor(author, sizeof author);
-    wsprintf(AboutText, "%s%s%s", stem, CARDS_BY, author);
-}
+void BuildAboutText() { StemCardsByAuthor(AboutText); }
 
 int TextWidth(HDC hdc, const std::string& text) {
     POINT size{};

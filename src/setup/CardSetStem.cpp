@@ -4,6 +4,7 @@
 
 #include "modules/ModuleIds.h"
 #include "platform/Modules.h"
+#include "platform/Windows.h"
 #include "services/LoadedModules.h"
 
 void MakeCardSetStem(const char* fileName, char (&stem)[CARDSET_WIDTH]) {
@@ -18,4 +19,12 @@ void MakeCardSetStem(const char* fileName, char (&stem)[CARDSET_WIDTH]) {
 void LoadCardSetAuthor(char* buffer, int size) {
     if (LoadString(CardSetModule, CARDSET_AUTHOR_STRING, buffer, size) == 0)
         std::snprintf(buffer, static_cast<size_t>(size), "%s", UNKNOWN_AUTHOR);
+}
+
+void StemCardsByAuthor(char (&line)[STEM_BY_AUTHOR_SIZE]) {
+    char stem[CARDSET_WIDTH];
+    MakeCardSetStem(Game.CardSetFile, stem);
+    char author[CARDSET_AUTHOR_WIDTH];
+    LoadCardSetAuthor(author, sizeof author);
+    wsprintf(line, "%s%s%s", stem, CARDS_BY, author);
 }

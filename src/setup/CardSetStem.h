@@ -14,3 +14,12 @@ inline constexpr const char* UNKNOWN_AUTHOR = "unknown";
 // The author of the card set in use (its string 900), or "unknown"; at most
 // size - 1 bytes.
 void LoadCardSetAuthor(char* buffer, int size);
+
+// The longest author the line takes (longer ones are cut).
+inline constexpr int CARDSET_AUTHOR_WIDTH = 48;
+// Room for the longest stem and author with the words between them.
+inline constexpr int STEM_BY_AUTHOR_SIZE = CARDSET_WIDTH + sizeof CARDS_BY + CARDSET_AUTHOR_WIDTH;
+
+// "<STEM> cards by <author>" of the card set in use, as the viewers' caption
+// and the About box both show it.
+void StemCardsByAuthor(char (&line)[STEM_BY_AUTHOR_SIZE]);

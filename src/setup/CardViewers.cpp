@@ -12,16 +12,10 @@ int16_t ViewCategory = 0;
 namespace {
 
 constexpr int16_t ROOM_CATEGORY = 3;
-constexpr int AUTHOR_WIDTH = 32;
 
 void ShowCaption(HWND dialog) {
-    char stem[CARDSET_WIDTH];
-    MakeCardSetStem(Game.CardSetFile, stem);
-    char author[AUTHOR_WIDTH];
-    LoadCardSetAuthor(author, sizeof author);
-    // Room for the longest stem and author with the words between them.
-    char caption[CARDSET_WIDTH + sizeof CARDS_BY + AUTHOR_WIDTH];
-    wsprintf(caption, "%s%s%s", stem, CARDS_BY, author);
+    char caption[STEM_BY_AUTHOR_SIZE];
+    StemCardsByAuthor(caption);
     SetWindowText(dialog, caption);
 }
 

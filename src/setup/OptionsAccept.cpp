@@ -23,8 +23,8 @@ void TakePieces(HWND owner, const OptionChoices& choices) {
     GiveOutPiecesAndCharacters();
     if (owner)
         for (int16_t p = 0; p < PLAYER_COUNT; ++p) InvalidatePiece(owner, p);
-    WriteSettingInt(IniPath, KEY_PLCOLOR, Game.PieceSetting);
-    WriteSettingInt(IniPath, KEY_PLPIECE, Game.CharacterSetting);
+    WriteSettingInt(IniPath, KEY_HUMAN_PIECE, Game.PieceSetting);
+    WriteSettingInt(IniPath, KEY_HUMAN_CHARACTER, Game.CharacterSetting);
 }
 
 // A name gets a record when none has exactly that name, as results are

@@ -5,6 +5,7 @@
 #include "TurnDialogSupport.h"
 #include "WatchedAnswer.h"
 #include "model/GameState.h"
+#include "modules/ModuleIds.h"
 #include "platform/Windows.h"
 #include "reasoning/RefutationRecording.h"
 #include "services/BitmapDrawing.h"
@@ -36,7 +37,7 @@ void Paint(HWND dialog) {
     if (Shown.card > 0) {
         DrawCardPicture(hdc, Shown.card, x, COMPUTER_SHOWS_PICTURE_Y);
     } else {
-        DrawModuleBitmap(hdc, GetProgramInstance(), "NOCARD", x, COMPUTER_SHOWS_PICTURE_Y, SRCCOPY);
+        DrawModuleBitmap(hdc, GetProgramInstance(), NOCARD_BITMAP, x, COMPUTER_SHOWS_PICTURE_Y, SRCCOPY);
         SetTextColor(hdc, NONE_TEXT);
         SetBkMode(hdc, TRANSPARENT);
         SetTextAlign(hdc, TA_CENTER);

@@ -9,6 +9,7 @@
 #include "TurnDialogSupport.h"
 #include "WatchedAnswer.h"
 #include "model/GameState.h"
+#include "modules/ModuleIds.h"
 #include "platform/Windows.h"
 #include "reasoning/RefutationRecording.h"
 #include "services/BitmapDrawing.h"
@@ -46,7 +47,7 @@ void Paint(HWND dialog) {
     PAINTSTRUCT paint;
     HDC hdc = BeginPaint(dialog, &paint);
     const char* shower = Game.ComputerNames[Shown.shower];
-    DrawModuleBitmap(hdc, GetProgramInstance(), Shown.card > 0 ? "ANYCARD" : "NOCARD",
+    DrawModuleBitmap(hdc, GetProgramInstance(), Shown.card > 0 ? ANYCARD_BITMAP : NOCARD_BITMAP,
                      CardAreaX + ANSWER_PICTURE_DX, ONLOOKER_PICTURE_Y, SRCCOPY);
     SetBkMode(hdc, TRANSPARENT);
     SetTextAlign(hdc, TA_CENTER);

@@ -28,10 +28,11 @@ int16_t SlotCard(int slot) { return Game.Hands[0].cards[slot]; }
 
 bool IsSuggestedCard(int16_t cardNumber) {
     if (cardNumber <= 0) return false;
-    for (CardCategory category :
-         {CardCategory::Suspect, CardCategory::Weapon, CardCategory::Motive, CardCategory::Room})
-        if (SuggestedCardIndex(category) == CardIndexOfNumber(cardNumber)) return true;
-    return false;
+    bool suggested = false;
+    ForEachCategory(true, [&](CardCategory category, int16_t, int16_t) {
+        suggested = suggested || SuggestedCardIndex(category) == CardIndexOfNumber(cardNumber);
+    });
+    return suggested;
 }
 
 void SetSentence(HWND dialog) {

@@ -142,11 +142,17 @@ TEST(BoardGeometry, UpdatePlayerRoomReadsThePieceSquare) {
 
 TEST(Cards, NumbersNamesAndCategories) {
     EXPECT_EQ(CardNumber(18), 19);
-    EXPECT_EQ(CardNameStringId(18), 928);
     EXPECT_EQ(CategoryOfCard(CardIndexOfNumber(19)), CardCategory::Room);
     EXPECT_EQ(IndexInCategory(18), 0);
     EXPECT_EQ(IndexInCategory(11), 5);
     EXPECT_EQ(CategoryOfCard(12), CardCategory::Motive);
+    for (bool motives : {false, true}) {
+        std::string walked;
+        ForEachCategory(motives, [&](CardCategory c, int16_t first, int16_t count) {
+            walked += std::to_string(static_cast<int>(c)) + ":" + std::to_string(first) + "+" + std::to_string(count) + " ";
+        });
+        EXPECT_EQ(walked, motives ? "0:0+6 1:6+6 2:12+6 3:18+9 " : "0:0+6 1:6+6 3:18+9 ");
+    }
 }
 
 TEST(GameStateStart, RegistersStartUnchosen) {

@@ -158,8 +158,8 @@ TEST_F(Options, YellowAndTheSixthCharacterGiveTheComputersTheOnesAfterThem) {
     EXPECT_EQ(std::vector<int16_t>(pieces, pieces + 4), (std::vector<int16_t>{34, 31, 32, 33}));
     EXPECT_EQ(std::vector<int16_t>(characters, characters + 4), (std::vector<int16_t>{5, 0, 1, 2}));
     EXPECT_EQ(Game.Level, 2);
-    EXPECT_EQ(Setting(KEY_PLCOLOR), "34");
-    EXPECT_EQ(Setting(KEY_PLPIECE), "5");
+    EXPECT_EQ(Setting(KEY_HUMAN_PIECE), "34");
+    EXPECT_EQ(Setting(KEY_HUMAN_CHARACTER), "5");
     EXPECT_EQ(Setting(KEY_LEVEL), "2");
     // The human's piece is drawn in its new colour at once.
     const Square s = Where(0);
@@ -185,7 +185,7 @@ TEST_F(Options, PlayOptionsAreSavedWhenClickedAndCancelKeepsOnlyThem) {
     EXPECT_EQ(Game.Level, 0);
     EXPECT_EQ(Game.Players[0].piece, 31);
     EXPECT_STREQ(Game.PlayerName, "Human");
-    for (const char* key : {KEY_LEVEL, KEY_PLCOLOR, KEY_PLNAME1, KEY_PCNAME2, KEY_CARDSET})
+    for (const char* key : {KEY_LEVEL, KEY_HUMAN_PIECE, KEY_PLNAME1, KEY_PCNAME2, KEY_CARDSET})
         EXPECT_EQ(Setting(key), "-") << key;
 }
 
@@ -375,16 +375,6 @@ TEST_F(Options, ACardSetNameTooLongForAFileIsRefused) {
         << boxes[0];
     EXPECT_STREQ(Game.CardSetFile, "starship.vtl");
     EXPECT_EQ(Setting(KEY_CARDSET), "-");
-}
-
-TEST_F(Options, ASavedCardSetNameTooLongForAFileGivesTheDefault) {
-    WriteSetting(IniPath, KEY_CARDSET, (std::string(256, 'x') + ".vtl").c_str());
-    ReadSettings(IniPath);
-    EXPECT_STREQ(Game.CardSetFile, "starship.vtl");
-    const std::string longest = std::string(251, 'y') + ".vtl";  // 255 bytes: a name a directory can hold
-    WriteSetting(IniPath, KEY_CARDSET, longest.c_str());
-    ReadSettings(IniPath);
-    EXPECT_EQ(Game.CardSetFile, longest);
 }
 
 TEST_F(Options, TheNameFieldsAreBlueOnWhite) {

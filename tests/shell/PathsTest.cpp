@@ -12,7 +12,7 @@ TEST(Paths, BuiltFromTheProgramsDirectory) {
         std::string program, dir;
     } cases[] = {{"/games/vestrel", "/games/"},
                  {"/vestrel", "/"},
-                 {"vestrel", "vestrel"},
+                 {"vestrel", "./"},
                  {"/a b/c.d/vestrel", "/a b/c.d/"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(BuildPaths(c.program.c_str())) << c.program;

@@ -79,11 +79,20 @@ TEST_F(SettingsTest, OutOfRangeNumbersFallBackToTheirDefaults) {
     }
 }
 
-TEST_F(SettingsTest, AnEmptyCardSetNameMeansTheDefaultCardSet) {
-    for (const char* line : {"cardset=\n", "cardset=   \n"}) {
-        Write(line);
+// An empty card-set name, or one too long for any file, means the default
+// card set; the longest name a directory can hold is kept whole.
+TEST_F(SettingsTest, CardSetNamesEmptyOrTooLongMeanTheDefault) {
+    const std::string longest = std::string(251, 'y') + ".vtl";  // 255 bytes
+    struct {
+        std::string saved, read;
+    } const cases[] = {{"", "starship.vtl"},
+                       {"   ", "starship.vtl"},
+                       {std::string(256, 'x') + ".vtl", "starship.vtl"},
+                       {longest, longest}};
+    for (const auto& c : cases) {
+        Write("cardset=" + c.saved + "\n");
         ReadSettings(ini.c_str());
-        EXPECT_STREQ(Game.CardSetFile, "starship.vtl") << line;
+        EXPECT_EQ(std::string(Game.CardSetFile), c.read) << c.saved;
     }
 }
 

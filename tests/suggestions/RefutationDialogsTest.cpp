@@ -269,6 +269,37 @@ protected:
     }
 };
 
+// One answer is recorded once, however often "Record" is pressed or its
+// command arrives: each record would take another memo column.
+TEST_F(ComputersShowEachOther, AnAnswerIsRecordedOnce) {
+    enum Presses { None, Once, Twice, DoubleClick };
+    struct Case {
+        int16_t autoRecord;
+        Presses presses;
+        int16_t memos;
+    };
+    for (const Case c : {Case{0, None, 0}, Case{0, Once, 1}, Case{0, Twice, 1}, Case{0, DoubleClick, 1},
+                         Case{1, None, 1}, Case{1, Once, 1}, Case{1, DoubleClick, 1}}) {
+        OnlyEnvelopeOpen(3);  // computer 3 asks about the same cards each time
+        const int16_t memosBefore = CountMemos(0);
+        Game.AutoRecord = c.autoRecord;
+        bool grayAfter = false;
+        onTurnDialog = [&](const OpenedWindow& w) {
+            if (!Is(w, SHOWCARDNDSP_TEMPLATE)) return false;
+            if (c.presses == Once || c.presses == Twice) PressDialogButton(w.hwnd, RECORD_BUTTON);
+            if (c.presses == Twice) PressDialogButton(w.hwnd, RECORD_BUTTON);
+            if (c.presses == DoubleClick)  // both clicks reach the dialog before it repaints
+                for (int i = 0; i < 2; ++i) SendDialogCommand(w.hwnd, RECORD_BUTTON);
+            grayAfter = !IsWindowEnabled(GetDlgItem(w.hwnd, RECORD_BUTTON));
+            PressDialogButton(w.hwnd, IDOK);
+            return true;
+        };
+        MakeSuggestion(MainWindow, 3);
+        EXPECT_EQ(CountMemos(0) - memosBefore, c.memos) << "auto " << c.autoRecord << ", presses " << c.presses;
+        EXPECT_EQ(grayAfter, c.autoRecord || c.presses != None) << "auto " << c.autoRecord << ", presses " << c.presses;
+    }
+}
+
 TEST_F(ComputersShowEachOther, TheSuggesterLearnsAtOnceTheHumanAMemoOnRecord) {
     int16_t learnedAtOpening = 0;
     int blueText = 0;

@@ -287,4 +287,34 @@ TEST_F(TurnFlow, DiceTotalOfZeroEndsTheMoveAtOnce) {
     EXPECT_TRUE(Enabled(DoneButton));
 }
 
+// After a game has ended, a change of motives in Options deals a fresh game
+// that is set up and ready to start, as after "&New Game"; a change of
+// anything else deals nothing and leaves the ended game as it was.
+TEST_F(TurnFlow, OptionsDealingAfterAGameCanBeStarted) {
+    struct Case {
+        bool changeMotives;
+        bool startable;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        Command(CMD_NEW_GAME);
+        Command(CMD_START_GAME);
+        Convince(1, true);
+        Command(CMD_DONE);  // computer 1 accuses rightly: the game is over
+        ASSERT_TRUE(MenuOn(CMD_OPTIONS));
+        ASSERT_FALSE(MenuOn(CMD_START_GAME));
+        onDialog = [&](const OpenedWindow& w) {
+            if (w.resourceName != "2001") return false;
+            if (c.changeMotives) PressDialogButton(w.hwnd, 3067);
+            PressDialogButton(w.hwnd, IDOK);
+            return true;
+        };
+        ASSERT_TRUE(Command(CMD_OPTIONS));
+        onDialog = nullptr;
+        EXPECT_EQ(MenuOn(CMD_START_GAME), c.startable) << "motives changed " << c.changeMotives;
+        if (!c.startable) continue;
+        EXPECT_TRUE(Command(CMD_START_GAME));
+        EXPECT_TRUE(Enabled(RollDiceButton)) << "the fresh deal is played";
+    }
+}
+
 }  // namespace

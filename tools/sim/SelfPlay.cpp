@@ -17,17 +17,15 @@ constexpr int GUESS_ROUND = 200;
 // reasoning), an open card elsewhere.
 void GuessTheEnvelope() {
     const int16_t* sheet = Game.KnowledgeHeads[0]->cell;
-    auto guess = [&](int16_t& word, int16_t first, int16_t count) {
+    CardQuad& s = Game.Suggestion;
+    int16_t* words[] = {&s.suspect, &s.weapon, &s.motive, &s.room};
+    ForEachCategory(Game.UseMotives != 0, [&](CardCategory category, int16_t first, int16_t count) {
+        int16_t& word = *words[static_cast<int>(category)];
         for (int16_t i = 0; word < 0 && i < count; ++i)
             if (sheet[first + i] == 0) word = i;
         if (word < 0) word = 0;
-    };
-    CardQuad& s = Game.Suggestion;
-    guess(s.suspect, SUSPECT_FIRST, SUSPECT_COUNT);
-    guess(s.weapon, WEAPON_FIRST, WEAPON_COUNT);
-    guess(s.room, ROOM_FIRST, ROOM_COUNT);
-    if (Game.UseMotives) guess(s.motive, MOTIVE_FIRST, MOTIVE_COUNT);
-    else s.motive = 0;
+    });
+    if (!Game.UseMotives) s.motive = 0;
 }
 
 // Four computer seats at one table: nothing to show, only the guess of seat 0
