@@ -173,7 +173,7 @@ private:
         style.corner = "SUSPECT";
         drawCard(p, style, name, [&](QPainter& p, const QRectF& r) {
             curtains(p, r, who.spot);
-            icons_.draw(p, QRectF(14, 34, 84, 84), who.icon);
+            icons_.draw(p, QRectF(14, r.bottom() - 93, 84, 84), who.icon);  // on the stage boards
             if (who.prop) {
                 p.setPen(QPen(QColor(240, 196, 90), 1.2));
                 p.setBrush(QColor(252, 240, 212));

@@ -158,7 +158,8 @@ private:
             lamp.setColorAt(1, QColor(255, 255, 255, 0));
             p.setBrush(lamp);
             p.drawRect(r);
-            icons_.draw(p, QRectF(14, 44, 84, 84), kSuspects[s].icon, kSuspects[s].outfit);
+            // Standing on the banner, which rises when the name takes two lines.
+            icons_.draw(p, QRectF(14, r.bottom() - 83, 84, 84), kSuspects[s].icon, kSuspects[s].outfit);
         });
     }
 
