@@ -41,6 +41,9 @@ INT_PTR Command(HWND dialog, int id) {
         case COLOR_CODING_BOX:
             TogglePlayOption(dialog, id);
             return TRUE;
+        case CARDSET_LIST:
+            ShowSelectedCardSetNames(dialog);
+            return TRUE;
         case IDOK:
             AcceptOptions(dialog, Owner, Choices);
             return TRUE;

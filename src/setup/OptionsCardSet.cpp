@@ -1,4 +1,5 @@
-// OK's first step: the card set selected in the list replaces the one in use.
+// The card-set list: a chosen set's names shown at once, and OK's first step,
+// the selected card set replacing the one in use.
 #include <cstring>
 #include <string>
 
@@ -21,12 +22,33 @@ void SayNotLoaded(HWND dialog, const char* name, const std::string& problem) {
     MessageBox(dialog, text, BOX_CAPTION, MB_ICONEXCLAMATION);
 }
 
+// The length of the selected line's text, -1 without a selection; the text
+// is copied into `name` only when it fits whole.
+LRESULT SelectedCardSetName(HWND dialog, char (&name)[CARDSET_WIDTH]) {
+    const LRESULT line = SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETCURSEL, 0, 0);
+    if (line == LB_ERR) return -1;
+    const LRESULT length = SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETTEXTLEN, line, 0);
+    if (length < 0) return -1;
+    if (length < CARDSET_WIDTH)
+        SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETTEXT, line, reinterpret_cast<LPARAM>(name));
+    return length;
+}
+
 }  // namespace
 
+void ShowSelectedCardSetNames(HWND dialog) {
+    char name[CARDSET_WIDTH];
+    const LRESULT length = SelectedCardSetName(dialog, name);
+    if (length < 0 || length >= CARDSET_WIDTH) return;
+    HINSTANCE chosen = LoadCardSetModule(name);
+    if (!IsModuleHandle(chosen)) return;
+    NameCharacterButtons(dialog, chosen);
+    ReleaseModule(chosen);
+}
+
 void TakeSelectedCardSet(HWND dialog, HWND owner) {
-    const LRESULT line = SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETCURSEL, 0, 0);
-    if (line == LB_ERR) return;
-    const LRESULT length = SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETTEXTLEN, line, 0);
+    char name[CARDSET_WIDTH];
+    const LRESULT length = SelectedCardSetName(dialog, name);
     if (length < 0) return;
     // Never cut into another file's name: a name that cannot be kept whole is refused.
     if (length >= CARDSET_WIDTH) {
@@ -36,8 +58,6 @@ void TakeSelectedCardSet(HWND dialog, HWND owner) {
         MessageBox(dialog, text, BOX_CAPTION, MB_ICONEXCLAMATION);
         return;
     }
-    char name[CARDSET_WIDTH];
-    SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETTEXT, line, reinterpret_cast<LPARAM>(name));
 
     // Loaded before the setting is written and the old module let go: a file
     // that does not load leaves the game, and the next start, as they were.

@@ -36,6 +36,14 @@ void TogglePlayOption(HWND dialog, int boxId);
 // OK: the card set, level, piece and character, the names; then the dialog ends.
 void AcceptOptions(HWND dialog, HWND owner, const OptionChoices& choices);
 
+// The character buttons take the names of suspects 0..5 from a card set.
+void NameCharacterButtons(HWND dialog, HINSTANCE cardSet);
+
+// A line chosen in the card-set list: the character buttons show that set's
+// names, the ones in play after OK. A set that does not load leaves them as
+// they are (OK then says why).
+void ShowSelectedCardSetNames(HWND dialog);
+
 // OK's first step: the selected card set replaces the one in use. The new
 // module is loaded before the old one is let go, so a file that does not load
 // (or a name too long for a file) leaves the card set and its setting as they

@@ -51,14 +51,6 @@ void ShowNames(HWND dialog) {
     }
 }
 
-void NameCharacterButtons(HWND dialog) {
-    for (int i = 0; i < SUSPECT_COUNT; ++i) {
-        char name[CARD_NAME_WIDTH];
-        LoadString(CardSetModule, CARD_NAME_STRING_FIRST + i, name, sizeof name);
-        SetDlgItemText(dialog, FIRST_CHARACTER_BUTTON + i, name);
-    }
-}
-
 // A setting outside its range marks the first button of the group.
 int ButtonFor(int value, int first, int last) {
     const int id = first + value;
@@ -67,10 +59,18 @@ int ButtonFor(int value, int first, int last) {
 
 }  // namespace
 
+void NameCharacterButtons(HWND dialog, HINSTANCE cardSet) {
+    for (int i = 0; i < SUSPECT_COUNT; ++i) {
+        char name[CARD_NAME_WIDTH];
+        LoadString(cardSet, CARD_NAME_STRING_FIRST + i, name, sizeof name);
+        SetDlgItemText(dialog, FIRST_CHARACTER_BUTTON + i, name);
+    }
+}
+
 OptionChoices FillOptionsDialog(HWND dialog) {
     ListCardSets(dialog);
     ShowNames(dialog);
-    NameCharacterButtons(dialog);
+    NameCharacterButtons(dialog, CardSetModule);
     OptionChoices choices{
         ButtonFor(Game.Level, FIRST_LEVEL_BUTTON, LAST_LEVEL_BUTTON),
         ButtonFor(Game.PieceSetting - PIECE_RED, FIRST_COLOR_BUTTON, LAST_COLOR_BUTTON),

@@ -1,8 +1,10 @@
 // The options dialog through the real menu: what it shows, what each choice
 // changes and saves, and how a card set or screens module that does not load
 // leaves the game playable.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -85,6 +87,25 @@ protected:
         for (size_t i = 0; i < lines.size(); ++i)
             if (lines[i] == name) return SendDlgItemMessage(dialog, LIST, LB_SETCURSEL, i, 0) == LRESULT(i);
         return false;
+    }
+
+    // Selects the list line with this text as a player's click does, so that
+    // the list tells the dialog; false when it is not listed.
+    static bool ChooseCardSet(const std::string& name) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (QListWidget* list : window->findChildren<QListWidget*>()) {
+                const auto lines = list->findItems(QString::fromStdString(name), Qt::MatchExactly);
+                if (!list->isVisible() || lines.size() != 1) continue;
+                list->setCurrentItem(lines[0]);
+                return true;
+            }
+        return false;
+    }
+
+    static std::vector<std::string> CharacterButtons(HWND dialog) {
+        std::vector<std::string> names;
+        for (int id = 3001; id <= 3006; ++id) names.push_back(ItemText(dialog, id));
+        return names;
     }
 
     QString InDir(const std::string& name) const { return dir.path() + "/" + QString::fromStdString(name); }
@@ -291,6 +312,41 @@ TEST_F(Options, WithoutASelectionTheCardSetStaysAndASelectionLoadsIt) {
     EXPECT_NE(RoomPicturePixel(), before);
     EXPECT_EQ(QColor(RoomPicturePixel()), QColor(Qt::magenta));
     EXPECT_TRUE(boxes.empty());
+}
+
+// The character buttons name the suspects of the set chosen in the list, the
+// ones in play after OK; Cancel keeps the set in play.
+TEST_F(Options, ChoosingACardSetShowsItsCharacterNames) {
+    ASSERT_TRUE(WriteOneColourCardSet(InDir("other.vtl"), Qt::magenta));
+    QFile broken(InDir("broken.vtl"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a card set");
+    broken.close();
+    const std::vector<std::string> inPlay{"Card 0", "Card 1", "Card 2", "Card 3", "Card 4", "Card 5"};
+    const std::vector<std::string> other{"Other 0", "Other 1", "Other 2", "Other 3", "Other 4", "Other 5"};
+    ASSERT_TRUE(RunOptions([&](HWND d) {
+        EXPECT_EQ(CharacterButtons(d), inPlay);
+        EXPECT_TRUE(ChooseCardSet("other.vtl"));
+        EXPECT_EQ(CharacterButtons(d), other);
+        EXPECT_TRUE(ChooseCardSet("broken.vtl"));
+        EXPECT_EQ(CharacterButtons(d), other);  // unchanged; OK would say why
+        EXPECT_TRUE(ChooseCardSet("starship.vtl"));
+        EXPECT_EQ(CharacterButtons(d), inPlay);
+        EXPECT_TRUE(ChooseCardSet("other.vtl"));
+        PressDialogButton(d, IDCANCEL);
+    }));
+    EXPECT_STREQ(Game.CardSetFile, "starship.vtl");
+    EXPECT_TRUE(EndsWith(ModuleFileName(CardSetModule), "/starship.vtl"));
+    EXPECT_TRUE(boxes.empty());
+
+    ASSERT_TRUE(RunOptions([&](HWND d) {
+        EXPECT_TRUE(ChooseCardSet("other.vtl"));
+        PressDialogButton(d, IDOK);
+    }));
+    ASSERT_TRUE(RunOptions([&](HWND d) {
+        EXPECT_EQ(CharacterButtons(d), other);
+        PressDialogButton(d, IDCANCEL);
+    }));
 }
 
 // A card set that does not load leaves the one in play, and its setting, as

@@ -18,6 +18,7 @@ const CardStyle kFrame{
     .bannerEdge = QColor(200, 150, 50),
     .nameColour = QColor(110, 14, 24),
     .serifName = true,
+    .namePixels = 11,  // as on the places' name plates
     .corner = "",
     .cornerColour = QColor(255, 236, 180),
 };
@@ -132,15 +133,17 @@ void nightSky(QPainter& p, const QRectF& r, unsigned seed) {
     sky.setColorAt(1, QColor(70, 40, 110));
     p.fillRect(r, sky);
     drawStarfield(p, r, seed, 40, 1.0);
-    // Bunting of little flags across the top.
+    // Bunting of little flags across the top, hung below the card's kind in
+    // the corner.
     const QColor flags[] = {QColor(230, 50, 60), QColor(250, 200, 40), QColor(60, 160, 230),
                             QColor(80, 190, 90)};
+    const qreal left = r.top() + 16, right = r.top() + 20;
     p.setPen(QPen(QColor(230, 220, 200), 0.6));
-    p.drawLine(QPointF(r.left(), r.top() + 6), QPointF(r.right(), r.top() + 14));
+    p.drawLine(QPointF(r.left(), left), QPointF(r.right(), right));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 10; ++i) {
         const qreal x = r.left() + 4 + i * 10;
-        const qreal y = r.top() + 6 + (x - r.left()) * 8 / r.width();
+        const qreal y = left + (x - r.left()) * (right - left) / r.width();
         p.setBrush(flags[i % 4]);
         p.drawPolygon(QPolygonF{{x, y}, {x + 7, y + 0.6}, {x + 3.5, y + 8}});
     }
@@ -166,20 +169,26 @@ public:
 private:
     void paintPerformer(QPainter& p, int s, const QString& name) const {
         const Performer& who = kPerformers[s];
-        drawCard(p, kFrame, name, [&](QPainter& p, const QRectF& r) {
+        CardStyle style = kFrame;
+        style.corner = "SUSPECT";
+        drawCard(p, style, name, [&](QPainter& p, const QRectF& r) {
             curtains(p, r, who.spot);
-            icons_.draw(p, QRectF(14, 34, 84, 84), who.icon);
+            icons_.draw(p, QRectF(14, r.bottom() - 93, 84, 84), who.icon);  // on the stage boards
             if (who.prop) {
                 p.setPen(QPen(QColor(240, 196, 90), 1.2));
                 p.setBrush(QColor(252, 240, 212));
-                p.drawEllipse(QPointF(90, 108), 12, 12);
-                icons_.draw(p, QRectF(80, 98, 20, 20), who.prop);
+                // Above the banner, which rises when the name takes two lines.
+                const QPointF at(90, r.bottom() - 19);
+                p.drawEllipse(at, 12, 12);
+                icons_.draw(p, QRectF(at - QPointF(10, 10), QSizeF(20, 20)), who.prop);
             }
         });
     }
 
     void paintProp(QPainter& p, const Prop& prop, const QString& name, bool motive) const {
-        drawCard(p, kFrame, name, [&](QPainter& p, const QRectF& r) {
+        CardStyle style = kFrame;
+        style.corner = motive ? "MOTIVE" : "WEAPON";
+        drawCard(p, style, name, [&](QPainter& p, const QRectF& r) {
             if (motive)
                 nightSky(p, r, 300 + name.size());
             else

@@ -319,7 +319,13 @@ void ticketOffice(QPainter& p, const IconLibrary& icons) {
     wood.setColorAt(0, QColor(150, 90, 50));
     wood.setColorAt(1, QColor(100, 56, 30));
     drawShadowedRect(p, QRectF(8, 100, 96, 52), wood, 3);
-    drawShadowedRect(p, QRectF(12, 96, 88, 10), QColor(236, 186, 86), 2);
+    // The sign board over the window says what is sold here.
+    const QRectF sign(14, 92, 84, 15);
+    drawShadowedRect(p, sign, QColor(236, 186, 86), 2);
+    p.setPen(QPen(QColor(150, 96, 30), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(sign.adjusted(2, 2, -2, -2), 1.2, 1.2);
+    drawHaloText(p, sign, "TICKETS", serifFont(11), QColor(120, 16, 26), QColor(255, 236, 170, 150));
     icons.draw(p, QRectF(16, 112, 22, 22), "fluent-emoji-flat:admission-tickets");
     icons.draw(p, QRectF(76, 112, 20, 20), "fluent-emoji-flat:money-bag");
     icons.draw(p, QRectF(60, 70, 14, 14), "fluent-emoji-flat:coin");

@@ -51,6 +51,22 @@ void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, 
     painter.restore();
 }
 
+QStringList breakToWidth(const QString& text, const QFont& font, qreal width) {
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) <= width) return {text};
+    QStringList best{text};
+    qreal bestWidth = metrics.horizontalAdvance(text);
+    for (qsizetype at = text.indexOf(' '); at >= 0; at = text.indexOf(' ', at + 1)) {
+        const QString first = text.left(at), second = text.mid(at + 1);
+        const qreal wider = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (wider < bestWidth) {
+            best = {first, second};
+            bestWidth = wider;
+        }
+    }
+    return best;
+}
+
 void drawHaloText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,
                   const QColor& colour, const QColor& halo, int flags) {
     painter.save();

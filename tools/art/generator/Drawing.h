@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Small drawing helpers shared by every picture.
@@ -32,6 +33,10 @@ QFont serifFont(qreal pixelSize, bool bold = true, bool condensed = true);
 // (down to minSize; below that it wraps onto two lines).
 void drawFittedText(QPainter& painter, const QRectF& rect, const QString& text, QFont font,
                     const QColor& colour, qreal minSize = 7);
+
+// The text as one line when it fits the width, else broken at the space that
+// gives the narrowest pair of lines: a long name keeps the common size.
+QStringList breakToWidth(const QString& text, const QFont& font, qreal width);
 
 // Text with a dark halo, readable over a busy picture.
 void drawHaloText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font,

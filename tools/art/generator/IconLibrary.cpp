@@ -56,8 +56,15 @@ QByteArray IconLibrary::svg(const QString& name) const {
         .toUtf8();
 }
 
-void IconLibrary::draw(QPainter& painter, const QRectF& rect, const QString& name) const {
-    QSvgRenderer renderer(svg(name));
+void IconLibrary::draw(QPainter& painter, const QRectF& rect, const QString& name,
+                       const Recolouring& recolouring) const {
+    QByteArray document = svg(name);
+    for (const auto& [from, to] : recolouring) {
+        const QByteArray quoted = '"' + from.toUtf8() + '"';
+        if (!document.contains(quoted)) fail("icon " + name + " has no colour " + from);
+        document.replace(quoted, '"' + to.toUtf8() + '"');
+    }
+    QSvgRenderer renderer(document);
     if (!renderer.isValid()) fail("cannot render icon: " + name);
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
     renderer.render(&painter, rect);

@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -16,8 +18,13 @@ public:
     // The icon as a standalone SVG document; exits with a message when unknown.
     QByteArray svg(const QString& name) const;
 
+    // Colours swapped in an icon before drawing, as "#rrggbb" pairs the way the
+    // icon's SVG spells them: a figure can wear another suit than the set's.
+    using Recolouring = QList<QPair<QString, QString>>;
+
     // Draws a full-colour icon fitted (aspect kept) and centred in the rectangle.
-    void draw(QPainter& painter, const QRectF& rect, const QString& name) const;
+    void draw(QPainter& painter, const QRectF& rect, const QString& name,
+              const Recolouring& recolouring = {}) const;
 
     // Draws a one-colour icon (game-icons) as a silhouette filled with the brush,
     // with an optional drop shadow and dark outline for depth.

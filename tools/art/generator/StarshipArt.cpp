@@ -19,17 +19,27 @@ const CardStyle kFrame{
     .nameColour = QColor(236, 244, 255),
 };
 
+// Each crew member differs at a glance in outfit and its colour, not only in
+// face: cap and dark uniform, red tunic, white coat, blue overalls, flight
+// suit and helmet, white steward's jacket.
 struct Suspect {
     const char* icon;
     QColor hue;
+    IconLibrary::Recolouring outfit;
 };
 const Suspect kSuspects[6] = {
-    {"fluent-emoji-flat:woman-pilot-light", QColor(170, 40, 50)},
-    {"fluent-emoji-flat:man-astronaut-medium-dark", QColor(40, 90, 170)},
-    {"fluent-emoji-flat:woman-health-worker-medium", QColor(30, 140, 130)},
-    {"fluent-emoji-flat:man-mechanic-light", QColor(200, 120, 30)},
-    {"fluent-emoji-flat:woman-astronaut-dark", QColor(110, 60, 170)},
-    {"fluent-emoji-flat:man-in-tuxedo-medium-light", QColor(90, 110, 60)},
+    {"fluent-emoji-flat:woman-pilot-light", QColor(170, 40, 50), {}},
+    {"fluent-emoji-flat:man-police-officer-medium-dark",
+     QColor(40, 90, 170),
+     {{"#00a6ed", "#c42b3c"}, {"#0084ce", "#962032"}, {"#0074ba", "#3a1420"}, {"#50e2ff", "#f4c542"}}},
+    {"fluent-emoji-flat:woman-health-worker-medium", QColor(30, 140, 130), {}},
+    {"fluent-emoji-flat:man-mechanic-light", QColor(200, 120, 30), {}},
+    {"fluent-emoji-flat:woman-astronaut-dark",
+     QColor(110, 60, 170),
+     {{"#e6e6e6", "#ff9a3c"}, {"#d3d3d3", "#e8782a"}, {"#9b9b9b", "#a8501c"}}},
+    {"fluent-emoji-flat:man-in-tuxedo-medium-light",
+     QColor(90, 110, 60),
+     {{"#533566", "#f2ede0"}, {"#321b41", "#26304e"}}},
 };
 
 struct Weapon {
@@ -148,7 +158,8 @@ private:
             lamp.setColorAt(1, QColor(255, 255, 255, 0));
             p.setBrush(lamp);
             p.drawRect(r);
-            icons_.draw(p, QRectF(14, 44, 84, 84), kSuspects[s].icon);
+            // Standing on the banner, which rises when the name takes two lines.
+            icons_.draw(p, QRectF(14, r.bottom() - 83, 84, 84), kSuspects[s].icon, kSuspects[s].outfit);
         });
     }
 
