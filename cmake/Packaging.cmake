@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Vestrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation, desktop integration and the Debian package.
 #
 # `cmake --install build --prefix DIR` lays the game out under DIR so that it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // OK's first step: the card set selected in the list replaces the one in use.
 #include <cstring>
 #include <string>

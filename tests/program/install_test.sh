@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vestrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installation: `cmake --install` lays the game out as Debian's policy for
 # games asks, so that it starts from its installed command and finds its
 # modules and help; the manual pages, the documents and the desktop files are

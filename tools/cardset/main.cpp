@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vestrel-cardset: makes a card set from a folder of pictures and a strings
 // file, and checks a card set for everything the game needs from it.
 #include <QFileInfo>
