@@ -134,10 +134,16 @@ else
 fi
 
 # --- the Debian package ---
-if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+# Only a normal build makes a package to ship; a sanitizer build's programs
+# need the sanitizer's runtime and are for the tests alone.
+if grep -q '^VESTREL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "a sanitizer build: its package is not checked (the normal build's is)"
+elif command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 ||
     fail "cpack -G DEB: $(tail -5 "$work/cpack.log")"
   deb=$(ls "$work"/deb/vestrel_*.deb 2>/dev/null | head -n 1)
+else
+  echo "dpkg-deb or dpkg-shlibdeps not installed: the package is not checked"
 fi
 if [ -n "${deb:-}" ]; then
   for field in "Section: games" "Priority: optional" "Version: 1.0-1"; do
@@ -156,20 +162,20 @@ if [ -n "${deb:-}" ]; then
     fail "the package's desktop entry does not run /usr/games/vestrel"
   if command -v lintian >/dev/null; then
     lintian_out=$(lintian --display-info "$deb" 2>&1)
+    lintian_status=$?
     echo "lintian on $(basename "$deb"):"
     printf '%s\n' "$lintian_out"
+    [ "$lintian_status" -eq 0 ] || fail "lintian: status $lintian_status"
     printf '%s\n' "$lintian_out" | grep -q '^[EW]: ' && fail "lintian reports errors or warnings"
   else
     echo "lintian not installed: not run"
   fi
-else
-  echo "dpkg-deb or dpkg-shlibdeps not installed: the package is not checked"
 fi
 
 # --- the licences of the source tree ---
 if command -v reuse >/dev/null && git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   reuse --root "$source" lint >"$work/reuse.log" 2>&1 || fail "reuse lint: $(tail -n 30 "$work/reuse.log")"
-  grep -A2 "Files with" "$work/reuse.log"
+  grep "Files with" "$work/reuse.log"
 else
   echo "reuse not installed or the source is no git work tree: reuse lint not run"
 fi
