@@ -1,32 +1,43 @@
+# SPDX-FileCopyrightText: 2026 The Vestrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation, desktop integration and the Debian package.
 #
 # `cmake --install build --prefix DIR` lays the game out under DIR so that it
 # runs from its installed command; `cpack -G DEB` in the build directory makes
-# the package (prefix /usr). The layout (docs/INSTALL.md):
+# the package (prefix /usr). The layout follows Debian's policy for games
+# (docs/INSTALL.md):
 #
-#   lib/vestrel/             the program's directory: vestrel itself, the card sets
+#   lib/games/vestrel/       the program's directory: vestrel itself, the card sets
 #                            (*.vtl), the screens modules (vtl_std.dll, vtl_mot.dll),
 #                            vestrel.hlp and its pictures; in an installation shared by
 #                            every player also the marker vestrel.shared
-#   bin/vestrel              a relative symbolic link to ../lib/vestrel/vestrel (the game
-#                            finds its files beside the real program, not the link)
-#   bin/vestrel-cardset      the card-set tool
-#   share/applications/      org.vestrel.Vestrel.desktop
+#   games/vestrel            a relative symbolic link to ../lib/games/vestrel/vestrel (the
+#                            game finds its files beside the real program, not the link)
+#   games/vestrel-cardset    the card-set tool
+#   share/man/man6/          vestrel.6.gz, vestrel-cardset.6.gz
+#   share/applications/      org.vestrel.Vestrel.desktop, whose command is DIR/games/vestrel
 #   share/metainfo/          org.vestrel.Vestrel.metainfo.xml (AppStream)
 #   share/icons/hicolor/     NxN/apps/org.vestrel.Vestrel.png, N = 16 ... 256
-#   share/doc/vestrel/       copyright, art credits, installation and card-set notes
+#   share/doc/vestrel/       copyright, changelog.Debian.gz, art credits, card-set notes
+#   share/lintian/overrides/ vestrel: what lintian says that does not apply to us
 #
 # The game reads module files only from its own directory, which is why the
-# data lives under lib/ beside the program rather than in share/.
+# data lives under lib/games/ beside the program rather than in share/games/.
+
+# The release: the version is the project's; packaging/changelog must start
+# with the same version and Debian revision.
+set(VESTREL_RELEASE_DATE 2026-12-16)
+set(VESTREL_DEBIAN_REVISION 1)
+file(STRINGS packaging/changelog changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^vestrel \\(${PROJECT_VERSION}-${VESTREL_DEBIAN_REVISION}\\) ")
+  message(FATAL_ERROR "packaging/changelog does not start with version ${PROJECT_VERSION}-${VESTREL_DEBIAN_REVISION}: ${changelog_top}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
 
 set(VESTREL_APP_ID org.vestrel.Vestrel)
-set(VESTREL_PROGRAM_DIR lib/vestrel)
-set(VESTREL_HOMEPAGE "https://vestrel.example.org" CACHE STRING
-    "The game's web site: the AppStream homepage; its screenshots are under /screenshots/")
-set(VESTREL_SHARED_INSTALL AUTO CACHE STRING
-    "Mark the installation as shared by every player, whose settings and records then go to their own \
-directories even when they may write the program's directory: AUTO (prefixes under /usr and /opt), ON or OFF")
-set_property(CACHE VESTREL_SHARED_INSTALL PROPERTY STRINGS AUTO ON OFF)
+set(VESTREL_PROGRAM_DIR lib/games/vestrel)
+set(VESTREL_COMMAND_DIR games)
 
 # --- the icon, derived at build time from the program's own bitmap ---
 set(VESTREL_ICON_SIZES 16 32 48 64 128 256)
@@ -52,16 +63,47 @@ add_custom_target(vestrel_desktop_icons ALL DEPENDS ${icon_files})
 configure_file(packaging/${VESTREL_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${VESTREL_APP_ID}.metainfo.xml @ONLY)
 
+# --- the documents: manual pages, copyright, Debian changelog ---
+include(cmake/ManualPages.cmake)
+vestrel_manual_page(${PROJECT_SOURCE_DIR}/src/shell/vestrel.6.in)
+vestrel_manual_page(${PROJECT_SOURCE_DIR}/tools/cardset/vestrel-cardset.6.in)
+
+include(cmake/DebianCopyright.cmake)
+vestrel_debian_copyright(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright)
+
+set(changelog ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
+add_custom_command(
+  OUTPUT ${changelog}
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/packaging/changelog -DOUT=${changelog}
+          -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
+  DEPENDS packaging/changelog cmake/Gzip.cmake
+  COMMENT "Compressing the Debian changelog"
+  VERBATIM)
+add_custom_target(vestrel_changelog ALL DEPENDS ${changelog})
+
 # --- installation ---
 install(TARGETS vestrel RUNTIME DESTINATION ${VESTREL_PROGRAM_DIR})
 install(FILES ${VESTREL_RUN_FILES} DESTINATION ${VESTREL_PROGRAM_DIR})
-install(TARGETS vestrel-cardset RUNTIME DESTINATION bin)
-install(CODE "set(VESTREL_SHARED_INSTALL \"${VESTREL_SHARED_INSTALL}\")")
+install(TARGETS vestrel-cardset RUNTIME DESTINATION ${VESTREL_COMMAND_DIR})
+install(CODE "set(VESTREL_SHARED_INSTALL \"${VESTREL_SHARED_INSTALL}\")
+  set(VESTREL_DESKTOP_SOURCE \"${PROJECT_SOURCE_DIR}/packaging/${VESTREL_APP_ID}.desktop.in\")
+  set(VESTREL_APP_ID \"${VESTREL_APP_ID}\")
+  set(VESTREL_PROGRAM_DIR \"${VESTREL_PROGRAM_DIR}\")
+  set(VESTREL_COMMAND_DIR \"${VESTREL_COMMAND_DIR}\")
+  set(VESTREL_STRIP \"${CMAKE_STRIP}\")")
 install(CODE [[
   set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-  file(MAKE_DIRECTORY "${root}/bin")
-  file(CREATE_LINK ../lib/vestrel/vestrel "${root}/bin/vestrel" SYMBOLIC)
-  message(STATUS "Installing: ${root}/bin/vestrel -> ../lib/vestrel/vestrel")
+  # The command is a link to the program, relative so that the tree may move.
+  file(RELATIVE_PATH target "/${VESTREL_COMMAND_DIR}" "/${VESTREL_PROGRAM_DIR}/vestrel")
+  file(MAKE_DIRECTORY "${root}/${VESTREL_COMMAND_DIR}")
+  file(CREATE_LINK "${target}" "${root}/${VESTREL_COMMAND_DIR}/vestrel" SYMBOLIC)
+  message(STATUS "Installing: ${root}/${VESTREL_COMMAND_DIR}/vestrel -> ${target}")
+  # The desktop entry starts the installed command by its full name: the
+  # games directory is not on every PATH (root's, or a private prefix's).
+  set(VESTREL_COMMAND "${CMAKE_INSTALL_PREFIX}/${VESTREL_COMMAND_DIR}/vestrel")
+  set(desktop "${root}/share/applications/${VESTREL_APP_ID}.desktop")
+  configure_file("${VESTREL_DESKTOP_SOURCE}" "${desktop}" @ONLY)
+  message(STATUS "Installing: ${desktop}")
   # A system-wide installation is shared by every player: even one who may
   # write there (root) keeps settings and records in their own directories.
   set(shared "${VESTREL_SHARED_INSTALL}")
@@ -72,7 +114,15 @@ install(CODE [[
       set(shared OFF)
     endif()
   endif()
-  set(marker "${root}/lib/vestrel/vestrel.shared")
+  # A stripped installation (the package) is stripped as Debian strips its
+  # programs: the compiler's notes in .comment go too.
+  if(CMAKE_INSTALL_DO_STRIP AND VESTREL_STRIP)
+    foreach(program "${VESTREL_PROGRAM_DIR}/vestrel" "${VESTREL_COMMAND_DIR}/vestrel-cardset")
+      execute_process(COMMAND "${VESTREL_STRIP}" --remove-section=.comment --remove-section=.note
+                              "${root}/${program}")
+    endforeach()
+  endif()
+  set(marker "${root}/${VESTREL_PROGRAM_DIR}/vestrel.shared")
   if(shared)
     file(WRITE "${marker}"
       "Every player of this installation keeps settings and records in their own\n"
@@ -82,24 +132,27 @@ install(CODE [[
     file(REMOVE "${marker}")
   endif()
 ]])
-install(FILES packaging/${VESTREL_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${VESTREL_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size IN LISTS VESTREL_ICON_SIZES)
   install(FILES ${icon_root}/${size}x${size}/apps/${VESTREL_APP_ID}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES packaging/copyright README.md docs/art/CREDITS.md docs/cardsets.md docs/INSTALL.md
+# What a player needs: the licences, the release notes, the art's credits
+# (which the icons' licence asks for) and how to make a card set.
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${changelog} docs/art/CREDITS.md docs/cardsets.md
         DESTINATION share/doc/vestrel)
+install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME vestrel)
 
 # --- the Debian package ---
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vestrel)
-set(CPACK_PACKAGE_VENDOR "The Vestrel team")
-set(CPACK_PACKAGE_CONTACT "The Vestrel team <vestrel@example.org>")
+set(CPACK_PACKAGE_VENDOR "The Vestrel developers")
+set(CPACK_PACKAGE_CONTACT "The Vestrel developers <vestrel@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "deduction board game against three computer detectives")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VESTREL_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VESTREL_HOMEPAGE})

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole module file read by the real game: as an archive (strings, every
 // picture decoded at both scales, every template parsed), as its card set
 // (the board painted, every card viewer opened) and as its screens module

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings reader and writer on any file contents: every setting reads
 // into its buffer as whole UTF-8 characters, and a write changes its key and
 // nothing else the game reads, or leaves the file as it was.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every operation of the players records file on any file contents. The file
 // never shrinks, an operation changes at most the one record it is about,
 // whatever it lists is a player's name of whole UTF-8 characters, and a

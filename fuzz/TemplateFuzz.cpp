@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialog template reader on any bytes: it returns a template or a reason,
 // and a template it returns has no negative size and no control without a
 // class.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one computer move from each start square and out of each room,
 // with the other pieces on their start squares and the dice running on.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine work of one computer turn, averaged over whole self-played games:
 // the decision to accuse, the move, the suggestion's card choices and what
 // every player records from the answers. No window, no rule checks.

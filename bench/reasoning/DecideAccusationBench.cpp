@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of a computer's decision to accuse at Expert with a dozen memos.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A full repaint of the board into an offscreen bitmap, against one plain copy
 // of a prebuilt board picture of the same size. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/board_paint_bench

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's start-up: the least a Qt Widgets program does
 // to show a 640 x 480 window, paint it once, save it and exit, as
 // `vestrel --screenshot FILE` does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop icon at the usual sizes, derived from the program's own
 // VESTREL bitmap (64 x 64, and its twice-size twin): each size is scaled from
 // the nearest larger picture and cut to the bitmap's rounded tile, so the

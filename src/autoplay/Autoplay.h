@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Automatic play: whole games in the real program, the human's turns played
 // by a built-in player through the same buttons, keys and dialogs a person

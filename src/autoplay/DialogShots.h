@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Pictures of the dialogs for the documentation: the first time a template
 // opens in a run, its painted client area is saved as DIR/<module>-<template>.png.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the automatic player knows: only the human's own notes, hand and what
 // it was shown. It reasons on a copy of the notes, so the notes themselves

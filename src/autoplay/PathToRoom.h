@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The automatic player's walk: the shortest way under the human's step rule
 // from where its piece stands into one of the wanted rooms.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the automatic player keeps between its commands, and the small
 // helpers every part of it presses the program's controls with.

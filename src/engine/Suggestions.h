@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A suggestion and an accusation, from naming the cards to the last answer
 // or the verdict.

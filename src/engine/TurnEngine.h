@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rules of a turn, over the one game in Game: every change of phase goes
 // through here. Where a turn needs the person or the screen, the engine calls

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a turn needs of the person at the screen, or of whoever stands in for
 // them. The real program answers with its dialogs and repaints; self-play

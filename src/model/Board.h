@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 39 x 24 board, its flag words and the fixed geometry of rooms and doors.
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The 27 cards: suspects, weapons, motives and rooms, addressed by a card
 // index 0..26 or by a card number 1..27 (what hands store and the id of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one random generator of the game. Every random choice (deal, dice, card
 // choices, computer movement) draws from it with GameRand() % n, so a game

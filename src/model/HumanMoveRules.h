@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rules of the human's dice move, apart from any window: which steps are
 // allowed, where a mouse point lands, and what a key or a double-click does to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rules every state of a game must keep, checked from outside the play:
 // by automatic play after each command and by the self-play tool after each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Each player's knowledge of who holds which card: a singly linked list whose
 // node 0 is the holder sheet, node 1 the exclusion sheet and nodes 2.. the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Running a dialog template of a module (the screens module's turn dialogs).
 #include "platform/Windows.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the game reads by id: the card set's strings and bitmaps, the screens
 // module's dialog templates, and the program's own resources.

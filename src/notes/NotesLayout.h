@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the notes sheet lies in its dialog, and which part of it a point
 // hits. Plain arithmetic on pixel values measured from the template's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The human's two sheets as the notes dialog edits them: holder cells
 // (0 open, k + 1 held by player k, IN_ENVELOPE) and exclusion masks (bit k:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dialog observer: tests and automatic play are told of every dialog,
 // message box and help window as it opens (from inside its modal loop), and

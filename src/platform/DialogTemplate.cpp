@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading dialog templates. A template is outside input: anything unknown or
 // out of range rejects the whole template.
 #include "internal/DialogTemplate.h"

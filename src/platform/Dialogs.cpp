@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Modal dialogs from templates, and the services dialog procedures call.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing into a paint context or into a memory context's bitmap.
 #include <QFontMetrics>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fonts: LOGFONT to QFont, and the metrics of the selected font. As on the
 // classic platform, a positive height asks for the character cell (tmHeight)
 // and a negative one for the character alone (the cell less its internal

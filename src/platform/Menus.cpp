@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Menus: a JSON menu resource becomes a QMenuBar whose items send WM_COMMAND.
 #include "Menus.h"
 

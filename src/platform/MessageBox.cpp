@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message boxes: a QMessageBox whose buttons carry the classic ids.
 #include "MessageBox.h"
 

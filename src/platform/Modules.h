@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Modules: the program's own resources and module files loaded at run time.
 // A module file is a zip archive of data (strings, PNG bitmaps, dialog

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Private profile files on disk. A file larger than 1 MB is not a settings
 // file of ours: it reads as empty and is never written over. A write puts a
 // whole new file in the old one's place, under a lock on its directory, so

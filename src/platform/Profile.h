@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Private profile (settings) files: "[section]" headers and "key=value"
 // lines. Sections and keys are compared without regard to letter case. A

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sets of live objects: every handle is checked against them before use.
 #include <QHash>
 #include <QSet>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Hooks for tests and tools: a program file name of their choosing, the
 // posted-message queue run to its end, timers made unavailable.

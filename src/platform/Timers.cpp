@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timers: a QTimer per (window, id), delivering WM_TIMER to the window.
 #include "Testing.h"
 #include "Window.h"

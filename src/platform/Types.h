@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Basic types, handles and structures of the classic windowing API. Handles
 // are opaque pointers to objects owned by the platform; a stale or foreign

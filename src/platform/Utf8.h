@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text read from the game's files is UTF-8. A byte that does not belong to a
 // well-formed character becomes U+FFFD, so that every buffer the text is cut

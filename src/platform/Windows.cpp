@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows of registered classes: creation, destruction and the services
 // every kind of window shares.
 #include <QApplication>

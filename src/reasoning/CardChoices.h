@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The computer players' conduct in a suggestion: which cards to name, which
 // card to show, and how a refutation is written into a player's knowledge.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A computer player's move: it rolls two dice and walks its piece towards the
 // nearest room whose card it has not placed yet, entering it when the roll

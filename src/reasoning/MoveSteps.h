@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one-square-at-a-time routines a computer's walk is made of. Each moves
 // the piece while the next square is free and its own rule holds, adds one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Who learns what when a player answers a suggestion, at each play level.
 // The refutation dialogs and any game played without windows follow the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drawing one bitmap of a module at its own size with a raster operation.
 #include "platform/Types.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The four solid brushes the dialogs colour their controls and notes with,
 // alive from the main window's creation to its destruction.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The eleven settings of section "VESTREL" in the settings file: their keys,
 // defaults, buffer widths and ranges in one place. The options dialog writes

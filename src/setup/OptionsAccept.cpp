@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // OK in the options dialog: every choice taken and saved, in this order.
 #include "OptionsDialog.h"
 #include "PlayerNameRules.h"

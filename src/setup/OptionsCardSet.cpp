@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card-set list: a chosen set's names shown at once, and OK's first step,
 // the selected card set replacing the one in use.
 #include <cstring>

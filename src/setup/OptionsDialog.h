@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The parts of the options dialog: its controls, filling it, the play options
 // taken at once, and the steps of OK.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three play options of the options dialog: each takes effect and is
 // saved the moment its box is clicked; Cancel does not undo them.
 #include "OptionsDialog.h"

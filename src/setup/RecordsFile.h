@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The players records file: a plain sequence of 34-byte records, one per
 // player name, counting wins, losses and wrong accusations at each level.

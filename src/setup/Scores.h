@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The players records: wins, losses and wrong accusations per name and level,
 // kept in the records file beside the program, and the Scores dialog. These

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's command ids: the menu, the five buttons under the board
 // and the commands it posts to itself. Automatic play presses the same ids.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window and everything that lives from its WM_CREATE to its
 // WM_DESTROY: the modules, the brushes, the font measures, the status line

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The phase of the game on the main window: which buttons and menu items are
 // enabled follows from Game.Phase by one table, and from nothing else.

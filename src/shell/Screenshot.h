@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A screenshot run: the game starts as usual, its main window's client area
 // is saved as a PNG file (pixel (0, 0) is the client area's top-left corner)

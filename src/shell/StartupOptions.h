@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line. The game itself reads nothing from it; these options
 // serve players who ask for help and tools that replay or picture a run. An

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's commands: the menu, the five buttons and the commands the
 // main window posts to itself to begin the human's turn, play a computer's

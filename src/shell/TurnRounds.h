@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A suggestion or an accusation of one player, played in the real window by
 // the engine's rules with the window's dialogs.

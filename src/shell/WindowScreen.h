@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The engine's screen in the real program: the turn dialogs, the main
 // window's repaints and status line, and the players records at a game's end.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window procedure: each message goes to the part of the game that
 // handles it.
 #include "BoardView.h"

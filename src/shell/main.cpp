@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts Vestrel: the command line, the display, the Qt application, then
 // the game's entry (or a screenshot run).
 #include <QApplication>

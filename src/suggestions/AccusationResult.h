@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The result of an accusation (template 2011): the accusation in words, the
 // envelope's pictures (suspect, room, weapon, motive) and the result line.

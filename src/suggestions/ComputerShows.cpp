@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A computer answers the human's suggestion: the card it shows, or "NOCARD".
 #include "RefutationDialogs.h"
 #include "TurnDialogArgs.h"

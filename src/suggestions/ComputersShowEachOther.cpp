@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One computer answers another's suggestion while the human watches: the
 // human sees only whether a card was shown ("ANYCARD") or not ("NOCARD").
 #include <cstring>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A computer's suggestion reaches the human, who shows one matching card or,
 // holding none, says so.
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The three dialogs in which a suggestion is answered. Each ends with 1 when
 // a card was shown (the asking stops) and 0 when the asked player had none.

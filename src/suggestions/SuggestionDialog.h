@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The human's suggestion dialog (template 2005): one plain radio button per
 // card. In a suggestion the room is the room of the human's piece; in an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What each turn dialog is told when it opens, passed as the dialog's
 // parameter (WM_INITDIALOG's lParam) and kept by its procedure while it is open.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Control ids of the turn dialogs of the screens module, and the fixed pixel
 // places (client coordinates) where their procedures paint and put controls.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the turn dialogs share: the names of the suggested cards, the check
 // that the suggestion names a card in every category in play, and the place

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two dialogs in which the human watches a computer answer a suggestion
 // (its own, or another computer's) end the same way: the record button writes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every card set in the program directory holds what the game reads from it:
 // the author and the 27 card names, and each bitmap at 1x and at 2x.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own bitmaps exist at 1x and 2x at the sizes the game draws
 // them, and keep the properties its drawing relies on.
 

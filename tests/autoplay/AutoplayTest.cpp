@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Automatic play: the walk it takes, and whole games in the real program.
 #include "GameWindowFixture.h"
 #include "autoplay/Autoplay.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of a turn through the engine alone: a person's seat answered by a
 // scripted screen, the computers by their own reasoning.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A card set whose pictures are missing, unreadable, of the wrong size or
 // far too large: refused with the picture named, or loaded with every picture
 // at the size the game draws it, and a line on standard error either way.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card-set name is a bare file name; the screens module follows the
 // motives setting.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every dialog template the game runs opens, holds the controls its dialog
 // procedure uses, keeps every control inside the dialog, and leaves room for
 // what the procedure paints.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The notes dialog opened with the real "Notes" button of a running game,
 // and the sheet's geometry read back from the opened dialog's controls, so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memos on the sheet: settled with a double click, struck with their
 // buttons, and no more columns than the sheet holds.
 #include <QApplication>

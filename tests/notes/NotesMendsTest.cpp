@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sheet always fits the screens module in use, every memo button sits
 // under its own memo's column, and a notes template that cannot be laid out
 // is reported instead of drawn.

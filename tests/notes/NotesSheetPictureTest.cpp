@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sheet as the human sees it, and single clicks on its boxes, through
 // the real dialog.
 #include "NotesFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sheet rules and the sheet's arithmetic on their own, without a window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A control coloured by its dialog's WM_CTLCOLOR shows the brush from its
 // very first paint, not only from the second one on.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls the game's dialogs use, inside a running dialog: combo boxes,
 // edit fields, directory lists, list tab stops, colours from WM_CTLCOLOR,
 // controls the procedure creates itself, and mouse clicks that reach the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closing a dialog from outside its buttons: WM_CLOSE, the window's close
 // button and Alt+F4 all reach the dialog procedure as Cancel (command 2),
 // and only the procedure decides whether the dialog ends.

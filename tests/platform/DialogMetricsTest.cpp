@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a dialog stands and how big it is: the classic frame around its
 // client area on every desktop, and dialog units from the template's font.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialogs from templates, run modally offscreen and driven through the
 // dialog observer.
 #include <gtest/gtest.h>

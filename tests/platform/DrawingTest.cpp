@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting a class window: brushes, rectangles, lines, text and bitmaps
 // blitted with SRCCOPY and SRCPAINT, checked on the painted pixels.
 #include <gtest/gtest.h>

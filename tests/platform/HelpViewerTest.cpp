@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer: opened at the index with a fresh history, Back, Forward
 // and Index, links inside the file, no way out of the help's folder, Esc.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sent messages run at once, posted ones in order from the loop; timers tick
 // into the window; a destroyed window's handle is refused.
 #include <gtest/gtest.h>

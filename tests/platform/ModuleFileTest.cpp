@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Module files: looked up in the program's directory only, read as zip
 // archives of strings, PNG bitmaps and templates; damaged files are refused.
 #include <gtest/gtest.h>

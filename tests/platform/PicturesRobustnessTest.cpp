@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Module pictures are decoded only when drawn, at the scale drawn, once; a
 // picture that cannot be decoded is drawn as a blank panel and named on
 // standard error, never left to the image library's own words.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Settings files that are not what they should be, writes that fail, two
 // windows writing at once, and text that is not UTF-8.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Private profile files: reading with defaults and letter case ignored, and
 // writes that change one key and keep the rest of the file.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile dialog templates are refused with a reason, never read past their
 // limits (the first case is a fuzz finding: a number too large for any
 // integer was cast before it was compared).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the screenshot of the main window right after start: the client
 // area's size, the grey margin left of the board, the status frame with its
 // text, the five buttons standing out from the background, and the board.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vestrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # vestrel-cardset on a good card set and on broken ones: pack builds a set the
 # tool then finds complete; a folder with several faults is refused with every
 # fault named and nothing written; check names the same faults in an archive

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vestrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line as a user meets it, without any display: help and version
 # work, a wrong command line prints the usage on standard error and exits 2,
 # and a display that is named but not there gives the same one line and

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# The installation: `cmake --install` lays the game out so that it starts
-# from its installed command and finds its modules and help; the desktop
-# files are in place and valid. Where the settings are read from: beside the
-# program in a writable installation, from the player's own directories in a
-# shared one (/opt) and, when this runs as root, for an ordinary user who
-# cannot write the program's directory.
-# Usage: install_test.sh BUILD_DIR CMAKE
+# SPDX-FileCopyrightText: 2026 The Vestrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The installation: `cmake --install` lays the game out as Debian's policy for
+# games asks, so that it starts from its installed command and finds its
+# modules and help; the manual pages, the documents and the desktop files are
+# in place and valid. Where the settings are read from: beside the program in
+# a writable installation, from the player's own directories in a shared one
+# (/opt) and, when this runs as root, for an ordinary user who cannot write
+# the program's directory. Then the Debian package: its layout and fields,
+# and lintian finds no error and no warning in it; and `reuse lint` passes on
+# the source tree. Each of lintian, reuse and the validators runs when it is
+# installed (scripts/install-deps installs them).
+# Usage: install_test.sh BUILD_DIR CMAKE CPACK SOURCE_DIR
 set -uo pipefail
-build=$1 cmake=$2
+build=$1 cmake=$2 cpack=$3 source=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
@@ -35,12 +42,13 @@ ini() {  # file: a settings file naming a card set that does not exist
 # --- a private installation (writable, not shared) ---
 local=$work/local
 "$cmake" --install "$build" --prefix "$local" >/dev/null || fail "cmake --install failed"
-program=$local/lib/vestrel
+program=$local/lib/games/vestrel
 for f in vestrel starship.vtl carnival.vtl vtl_std.dll vtl_mot.dll vestrel.hlp help-board.png; do
-  [ -f "$program/$f" ] || fail "missing lib/vestrel/$f"
+  [ -f "$program/$f" ] || fail "missing lib/games/vestrel/$f"
 done
-[ "$(readlink "$local/bin/vestrel")" = "../lib/vestrel/vestrel" ] || fail "bin/vestrel is not the relative link"
-[ -x "$local/bin/vestrel-cardset" ] || fail "missing bin/vestrel-cardset"
+[ "$(readlink "$local/games/vestrel")" = "../lib/games/vestrel/vestrel" ] || fail "games/vestrel is not the relative link"
+[ -x "$local/games/vestrel-cardset" ] && [ ! -L "$local/games/vestrel-cardset" ] || fail "missing games/vestrel-cardset"
+[ ! -e "$local/bin" ] || fail "commands in bin/ instead of games/: $(ls "$local/bin")"
 [ ! -e "$program/vestrel.shared" ] || fail "a private installation is marked as shared"
 desktop=$local/share/applications/org.vestrel.Vestrel.desktop
 metainfo=$local/share/metainfo/org.vestrel.Vestrel.metainfo.xml
@@ -50,17 +58,28 @@ for size in 16 32 48 64 128 256; do
   icon=$local/share/icons/hicolor/${size}x${size}/apps/org.vestrel.Vestrel.png
   file "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size" || fail "icon $size x $size: $(file "$icon")"
 done
-[ -f "$local/share/doc/vestrel/copyright" ] || fail "missing the copyright file"
+for page in vestrel vestrel-cardset; do
+  gzip -t "$local/share/man/man6/$page.6.gz" 2>/dev/null || fail "missing the manual page $page.6.gz"
+done
+# Only what helps a player: the licences, the release notes, the art's credits
+# and how to make a card set.
+docs=$(cd "$local/share/doc/vestrel" 2>/dev/null && LC_ALL=C ls | tr '\n' ' ')
+[ "$docs" = "CREDITS.md cardsets.md changelog.Debian.gz copyright " ] || fail "share/doc/vestrel holds: $docs"
+copyright=$local/share/doc/vestrel/copyright
+for licence in "License: GPL-3+" "License: CC-BY-SA-4.0" "License: CC-BY-3.0" "License: Expat" "License: CC0-1.0"; do
+  grep -qx "$licence" "$copyright" || fail "the copyright file has no paragraph '$licence'"
+done
 
 home=$work/home
 ini "$home/.config/vestrel/vestrel.ini"  # not read here: the settings stay beside the program
-shoot "$local/bin/vestrel" "$home"
-[ "$status" -eq 0 ] || fail "the installed game did not start from bin/vestrel: status $status: $err"
+shoot "$local/games/vestrel" "$home"
+[ "$status" -eq 0 ] || fail "the installed game did not start from games/vestrel: status $status: $err"
 [ -s "$shot" ] || fail "no screenshot from the installed game"
 
-# The desktop entry's command is the installed command.
+# The desktop entry's command is the installed command, by its full name.
 exec_line=$(grep '^Exec=' "$desktop" | cut -d= -f2-)
-version=$(PATH="$local/bin:$PATH" $exec_line --version 2>&1)
+[ "$exec_line" = "$local/games/vestrel" ] || fail "the desktop entry runs '$exec_line'"
+version=$(env -i $exec_line --version 2>&1)
 [ "$version" = "Vestrel 1.0" ] || fail "the desktop entry's command '$exec_line' gave: $version"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
@@ -68,7 +87,11 @@ else
   echo "desktop-file-validate not installed: not run"
 fi
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli validate: $(appstreamcli validate --no-net "$metainfo")"
+  appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null ||
+    fail "appstreamcli validate: $(appstreamcli validate --pedantic --no-net "$metainfo")"
+  grep -q "<project_license>GPL-3.0-or-later" "$metainfo" || fail "the AppStream file declares no project licence"
+  grep -Eq '<release version="1.0" date="[0-9]{4}-[0-9]{2}-[0-9]{2}"' "$metainfo" ||
+    fail "the AppStream file names no release with version and date"
 else
   echo "appstreamcli not installed: not run"
 fi
@@ -76,17 +99,17 @@ fi
 # --- a shared installation: each player's own settings are read ---
 shared=$work/stage/opt/vestrel
 DESTDIR=$work/stage "$cmake" --install "$build" --prefix /opt/vestrel >/dev/null || fail "install to /opt"
-[ -f "$shared/lib/vestrel/vestrel.shared" ] || fail "an installation under /opt is not marked as shared"
-shoot "$shared/bin/vestrel" "$home"
+[ -f "$shared/lib/games/vestrel/vestrel.shared" ] || fail "an installation under /opt is not marked as shared"
+shoot "$shared/games/vestrel" "$home"
 [ "$status" -eq 1 ] || fail "shared installation: the player's settings were not read (status $status)"
 printf '%s' "$err" | grep -q "Cards not loaded: nosuch.vtl" || fail "shared installation: $err"
 rm -r "$home/.config"
 xdg=$work/xdg-config
 ini "$xdg/vestrel/vestrel.ini"
-shoot "$shared/bin/vestrel" "$home" XDG_CONFIG_HOME="$xdg"
+shoot "$shared/games/vestrel" "$home" XDG_CONFIG_HOME="$xdg"
 [ "$status" -eq 1 ] || fail "shared installation: \$XDG_CONFIG_HOME was not read (status $status)"
 mkdir "$work/home2"
-shoot "$shared/bin/vestrel" "$work/home2"
+shoot "$shared/games/vestrel" "$work/home2"
 [ "$status" -eq 0 ] || fail "shared installation without settings: status $status: $err"
 [ -d "$work/home2/.config/vestrel" ] && [ -d "$work/home2/.local/share/vestrel" ] ||
   fail "shared installation: the player's folders were not made"
@@ -98,16 +121,63 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   mkdir -p "$user"
   ini "$user/.config/vestrel/vestrel.ini"
   chown -R 65534:65534 "$user"
-  shoot "$local/bin/vestrel" "$user" setpriv --reuid=65534 --regid=65534 --clear-groups
+  shoot "$local/games/vestrel" "$user" setpriv --reuid=65534 --regid=65534 --clear-groups
   [ "$status" -eq 1 ] || fail "a user without rights: the settings in the user's home were not read (status $status)"
   printf '%s' "$err" | grep -q "nosuch.vtl" || fail "a user without rights: $err"
   rm "$user/.config/vestrel/vestrel.ini"
-  shoot "$local/bin/vestrel" "$user" setpriv --reuid=65534 --regid=65534 --clear-groups
+  shoot "$local/games/vestrel" "$user" setpriv --reuid=65534 --regid=65534 --clear-groups
   [ "$status" -eq 0 ] && [ -s "$shot" ] || fail "a user without rights could not play: status $status: $err"
   [ -d "$user/.local/share/vestrel" ] || fail "a user without rights: no folder for the records"
-  [ ! -e "$local/lib/vestrel/vestrel.ini" ] || fail "a settings file appeared in the installation"
+  [ ! -e "$program/vestrel.ini" ] || fail "a settings file appeared in the installation"
 else
   echo "not root: the run as an ordinary user is left out"
+fi
+
+# --- the Debian package ---
+# Only a normal build makes a package to ship; a sanitizer build's programs
+# need the sanitizer's runtime and are for the tests alone.
+if grep -q '^VESTREL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "a sanitizer build: its package is not checked (the normal build's is)"
+elif command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+  "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 ||
+    fail "cpack -G DEB: $(tail -5 "$work/cpack.log")"
+  deb=$(ls "$work"/deb/vestrel_*.deb 2>/dev/null | head -n 1)
+else
+  echo "dpkg-deb or dpkg-shlibdeps not installed: the package is not checked"
+fi
+if [ -n "${deb:-}" ]; then
+  for field in "Section: games" "Priority: optional" "Version: 1.0-1"; do
+    dpkg-deb -f "$deb" | grep -qx "$field" || fail "the package has no '$field'"
+  done
+  contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')
+  for path in /usr/games/vestrel /usr/games/vestrel-cardset /usr/lib/games/vestrel/vestrel \
+    /usr/lib/games/vestrel/starship.vtl /usr/lib/games/vestrel/vestrel.shared \
+    /usr/share/man/man6/vestrel.6.gz /usr/share/man/man6/vestrel-cardset.6.gz \
+    /usr/share/doc/vestrel/copyright /usr/share/doc/vestrel/changelog.Debian.gz \
+    /usr/share/applications/org.vestrel.Vestrel.desktop /usr/share/metainfo/org.vestrel.Vestrel.metainfo.xml; do
+    printf '%s\n' "$contents" | grep -qx "$path" || fail "the package lacks $path"
+  done
+  dpkg-deb -x "$deb" "$work/unpacked"
+  grep -qx "Exec=/usr/games/vestrel" "$work/unpacked/usr/share/applications/org.vestrel.Vestrel.desktop" ||
+    fail "the package's desktop entry does not run /usr/games/vestrel"
+  if command -v lintian >/dev/null; then
+    lintian_out=$(lintian --display-info "$deb" 2>&1)
+    lintian_status=$?
+    echo "lintian on $(basename "$deb"):"
+    printf '%s\n' "$lintian_out"
+    [ "$lintian_status" -eq 0 ] || fail "lintian: status $lintian_status"
+    printf '%s\n' "$lintian_out" | grep -q '^[EW]: ' && fail "lintian reports errors or warnings"
+  else
+    echo "lintian not installed: not run"
+  fi
+fi
+
+# --- the licences of the source tree ---
+if command -v reuse >/dev/null && git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  reuse --root "$source" lint >"$work/reuse.log" 2>&1 || fail "reuse lint: $(tail -n 30 "$work/reuse.log")"
+  grep "Files with" "$work/reuse.log"
+else
+  echo "reuse not installed or the source is no git work tree: reuse lint not run"
 fi
 
 if [ "$failures" -gt 0 ]; then

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vestrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Without a display the game says so in one line and exits with a failure.
 set -uo pipefail
 vestrel=$1

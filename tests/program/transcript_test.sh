@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vestrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fixed seeds replay fixed games: the "game K:" lines of automatic play and the
 # self-play summaries (all but the speed) must match the kept transcripts.
 # Usage: transcript_test.sh RUN_DIR TRANSCRIPT_DIR

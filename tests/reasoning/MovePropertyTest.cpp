@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thousands of seeded computer moves over varied boards and starts: whatever
 // the dice and the pieces in the way, the walk keeps to the rules of the board.
 #include <cstdio>

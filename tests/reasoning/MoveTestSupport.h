@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A board for movement tests: the real rooms and doors, no piece flagged
 // OCCUPIED unless a test puts one there, and control of the dice.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared set-up of the reasoning tests: a dealt game whose sheets, hands and
 // board the tests then shape by hand, and control of the game generator.

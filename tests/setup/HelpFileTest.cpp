@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's help file: "&Help" opens it at its index in the viewer with
 // every picture shown, and the file's links and pictures all lead somewhere
 // inside it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options dialog through the real menu: what it shows, what each choice
 // changes and saves, and how a card set or screens module that does not load
 // leaves the game playable.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The players records file without windows: its layout, free slots, damaged
 // and hostile contents, and two game processes writing at once.
 #include <gtest/gtest.h>

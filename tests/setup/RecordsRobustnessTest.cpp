@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The players records file under trouble: two game windows counting at the
 // same time, writes that fail, names that are not UTF-8.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Scores dialog and the records services of the real game, offscreen,
 // over the records file in the game's own program directory.
 #include <gtest/gtest.h>

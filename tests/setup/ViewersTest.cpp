@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card viewers, the hand viewer and the About box through the real menu:
 // their captions, the line of the About box and where the pictures land.
 #include <QFile>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board drawn from a card set with odd pictures: a piece of the wrong
 // size stays inside its square, a corridor tile that cannot be decoded is
 // drawn as a marked blank tile, and standard error names both.

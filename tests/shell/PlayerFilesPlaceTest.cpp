@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the settings and the players records go: beside the program while
 // its directory can be written, else in the player's own directories.
 #include <gtest/gtest.h>

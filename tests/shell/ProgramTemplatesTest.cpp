@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own dialog templates are measured in their own font: the
 // players records dialog, 8 point, fits inside the game's window.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The eleven settings: defaults, widths, and values out of their range.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: its options, what is wrong with a wrong one, the usage;
 // and the refusal to start without a display.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real start-up, offscreen, from a program directory of the test's own:
 // the main window right after start, and the failure boxes.
 #include <gtest/gtest.h>

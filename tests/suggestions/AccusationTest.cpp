@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Accusations through the real main window offscreen: the result dialog's
 // pictures, sentence and result line, the box of a wrong computer, and the
 // game going on without it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A turn dialog that cannot be opened (its template missing from the screens
 // module) is no success: nothing is asked, judged or counted on its account,
 // and the words asked about always belong to the suggestion being made.

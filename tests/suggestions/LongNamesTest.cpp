@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sentences the turn dialogs build hold every name whole at its longest:
 // a player's name of 15 characters and card names of 31.
 #include "SuggestionTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three answer dialogs through the real main window offscreen: what they
 // show, what every player records at each level, and the human's buttons.
 #include <QApplication>

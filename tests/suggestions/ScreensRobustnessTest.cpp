@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A screens module whose templates hold none of the controls their
 // procedures need: every turn dialog still opens, paints and closes through
 // the game's own commands, and the game goes on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The human's suggestion dialog, the summons and the asking order, through
 // the real main window offscreen.
 #include "SuggestionTestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real game offscreen (GameWindow) with what the suggestion tests share:
 // the log of opened turn dialogs, the motives module on demand, hands and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every turn-dialog template of both screens modules holds the controls its
 // procedure needs, and every place where the procedure paints a picture or a
 // text, or puts a control of its own, lies inside the dialog's client area and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The painted board, read back from the window's pixels.
 #include "GameWindowFixture.h"
 

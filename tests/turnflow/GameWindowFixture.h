@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real game, offscreen, from a program directory of the test's own with
 // the fixture card set (plain colours) and the real screens modules. Message

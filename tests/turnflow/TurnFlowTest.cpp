@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The turn flow through the real main window: commands, buttons and menus.
 #include "GameWindowFixture.h"
 

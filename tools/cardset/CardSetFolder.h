@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The folder a card set is made from: strings.txt and the pictures the game
 // reads (NAME.png and NAME@2x.png), in the order they are packed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a complete card set holds: the names the game shows and the pictures
 // it draws, each with its size and a few words on what it is for.

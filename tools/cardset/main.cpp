@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vestrel-cardset: makes a card set from a folder of pictures and a strings
 // file, and checks a card set for everything the game needs from it.
 #include <QFileInfo>
@@ -19,6 +22,7 @@ constexpr int OK = 0, INCOMPLETE = 1, USAGE = 2;
 const char* const USAGE_TEXT =
     "usage: vestrel-cardset pack FOLDER FILE.vtl   make a card set from a folder\n"
     "       vestrel-cardset check FILE.vtl         check a card set\n"
+    "       vestrel-cardset --help                 show this help\n"
     "\n"
     "The folder holds strings.txt (lines \"ID<TAB>TEXT\": 900 the author, 910-936\n"
     "the card names) and the pictures 1.png-27.png (112 x 160), 31.png-34.png\n"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whole games without windows: four seats played by the computers' own
 // reasoning, on the game's model and rules, with the rules of play checked

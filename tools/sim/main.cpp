@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // vestrel-sim: whole games of four computer seats without any window, for
 // players curious how strong each level is and as the soak test of the rules.
 #include <sys/wait.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures for the help file of dialogs whose first appearance in an
 // automatic game shows little: the dice once they have turned, the detective
 // notes after some rounds of suggestions (marks and memos), and the players

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Qt widgets of a class window: the frame with caption and menu bar, and
 // the client area that turns Qt events into messages.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Qt widgets behind the child controls. Each asks its parent for colours
 // (WM_CTLCOLOR) before it paints.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Dialog templates: JSON text parsed into a dialog and its controls.
 // Positions and sizes are dialog units: a quarter of the font's average

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The base units of a dialog: the average character width and the height of
 // its font. Dialog units are a quarter and an eighth of them, rounded.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The QDialog of a dialog window: its events become messages to the dialog
 // procedure; Esc sends IDCANCEL, the close box and Alt+F4 WM_CLOSE (which

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Text metrics in the classic sense, measured from a Qt font: the character
 // cell (ascent and descent), the leading inside it, and the average width of

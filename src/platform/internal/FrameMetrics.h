@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The classic non-client sizes of a top-level window. CreateWindow takes an
 // outer size that includes them and GetWindowRect reports them, whatever

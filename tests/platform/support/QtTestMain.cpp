@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GoogleTest main for tests that need a Qt application (offscreen unless told otherwise).
 #include <gtest/gtest.h>
 

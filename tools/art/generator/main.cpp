@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every picture of the game: the card sets under data/cardsets/ and
 // the program's own bitmaps under src/resources/bitmaps/, each at 1x and 2x,
 // plus board previews for judging the art as a whole.
