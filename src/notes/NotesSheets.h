@@ -4,16 +4,7 @@
 // player k does not hold the card), one section of cells at a time.
 #include <cstdint>
 
-// The low four bits of an exclusion mask: every player ruled out.
-inline constexpr uint16_t EVERY_PLAYER = 0x000F;
-
-// Makes the two sheets agree, row by row: a card nobody holds is in the
-// envelope, and a card with a holder rules out everybody else.
-void NormaliseSheets(int16_t* holder, int16_t* exclusion, int16_t rows);
-
-// NormaliseSheets over every section in play (motives only with motives);
-// the arrays hold all 27 cards.
-void NormaliseAllSections(int16_t* holder, int16_t* exclusion, bool motives);
+#include "model/NormaliseSheets.h"
 
 enum class ToggleResult { Unchanged, Excluded, Cleared };
 
