@@ -12,6 +12,12 @@ enum class ToggleResult { Unchanged, Excluded, Cleared };
 // bit, except in the human's own column and on a card whose holder is known.
 ToggleResult ToggleExclusion(int16_t holder, int16_t& exclusion, int16_t column);
 
+// The same press within one opening of the notes, where `marked` keeps the
+// boxes of the card the player has marked since the opening (bit k: column
+// k). A box the player marked clears again even after the paint has put the
+// card in the envelope for it: the row is then open again.
+ToggleResult TogglePlayersBox(int16_t& holder, int16_t& exclusion, uint16_t& marked, int16_t column);
+
 // Gives the memo's card of a section to the memo's shower: the first row
 // whose memo cell is set and whose holder is still open. Returns that row,
 // or -1 when no row changes.
