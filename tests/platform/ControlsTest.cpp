@@ -203,6 +203,42 @@ TEST(Controls, TypingNotifiesTheProcedureAndEditLimitsCutOnlyWhatIsTyped) {
     });
 }
 
+// A classic combo box never completes inline: what is typed is what the
+// field holds, whatever the list holds; the list is still there to choose from.
+TEST(Controls, AnEditableComboBoxHoldsExactlyWhatIsTyped) {
+    struct Case {
+        const char* typed;
+        const char* held;
+    } cases[] = {
+        {"Ann", "Ann"},      // the beginning of a listed name
+        {"anna", "anna"},    // a listed name in another letter case
+        {"Anna", "Anna"},    // a listed name
+        {"Bo", "Bo"},        // nothing listed begins with it
+    };
+    for (const Case& c : cases) {
+        RunControls([&](HWND dlg) {
+            for (const char* name : {"Anna", "Annabel", "Carl"}) Send(dlg, 10, CB_ADDSTRING, 0, name);
+            SetDlgItemText(dlg, 10, "");
+            TypeInto(dlg, 10, c.typed);
+            EXPECT_EQ(ItemText(dlg, 10), c.held) << "typed " << c.typed;
+            PressDialogButton(dlg, IDOK);
+        });
+    }
+    std::string chosen;
+    RunControls([&](HWND dlg) {
+        for (const char* name : {"Anna", "Annabel", "Carl"}) Send(dlg, 10, CB_ADDSTRING, 0, name);
+        SetDlgItemText(dlg, 10, "");
+        TypeInto(dlg, 10, "Ann");
+        RECT r{};
+        GetWindowRect(GetDlgItem(dlg, 10), &r);
+        POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ScreenToClient(dlg, &middle);
+        QTest::keyClick(QApplication::activeModalWidget()->childAt(middle.x, middle.y), Qt::Key_Down);
+        chosen = ItemText(dlg, 10);
+    });
+    EXPECT_EQ(chosen, "Anna");
+}
+
 TEST(Controls, DlgDirListListsTheMatchingFilesOnly) {
     QTemporaryDir dir;
     for (const char* name : {"starship.vtl", "Carnival.VTL", "notes.txt", "old.vtl.bak"}) {

@@ -1,8 +1,10 @@
 // The options dialog through the real menu: what it shows, what each choice
 // changes and saves, and how a card set or screens module that does not load
 // leaves the game playable.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -49,6 +51,17 @@ std::string ModuleFileName(HINSTANCE module) {
     char name[1024];
     GetModuleFileName(module, name, sizeof name);
     return name;
+}
+
+// Types into the control as a person would: into the widget under its middle.
+void TypeInto(HWND dialog, int id, const char* text) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, id), &r);
+    POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ScreenToClient(dialog, &middle);
+    QWidget* target = QApplication::activeModalWidget()->childAt(middle.x, middle.y);
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, QString::fromUtf8(text));
 }
 
 bool EndsWith(const std::string& s, const std::string& end) {
@@ -257,6 +270,32 @@ TEST_F(Options, PlayerNamesAreRecordedWhenNoRecordHasExactlyThatName) {
         EXPECT_EQ(Setting(KEY_PLNAME1), c.saved) << "typed '" << c.typed << "'";
         EXPECT_EQ(Game.PlayerName, c.name) << "typed '" << c.typed << "'";
         EXPECT_EQ(Status(), " 1 " + c.name + "     ");
+    }
+}
+
+// The name field holds what the player types: the beginning of a listed
+// name is a new player, not the listed one.
+TEST_F(Options, ATypedNameIsTakenAsTypedNeverCompletedFromTheList) {
+    struct Case {
+        const char* typed;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"Ann", {"Anna", "Annabel", "Ann"}},
+        {"anna", {"Anna", "Annabel", "anna"}},
+        {"Anna", {"Anna", "Annabel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WriteRecords({"Anna", "Annabel"});
+        ASSERT_TRUE(RunOptions([&](HWND d) {
+            SetDlgItemText(d, NAME_BOX, "");
+            TypeInto(d, NAME_BOX, c.typed);
+            PressDialogButton(d, IDOK);
+        }));
+        EXPECT_STREQ(Game.PlayerName, c.typed);
+        EXPECT_EQ(Setting(KEY_PLNAME1), c.typed);
+        EXPECT_EQ(RecordNames(), c.after);
+        EXPECT_EQ(Status(), " 1 " + std::string(c.typed) + "     ");
     }
 }
 
