@@ -332,6 +332,31 @@ TEST_F(Options, WithoutASelectionTheCardSetStaysAndASelectionLoadsIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// The card set in use is selected whatever letter case the settings spell
+// its name in; a line in the very same letter case comes first.
+TEST_F(Options, TheCardSetInUseIsFoundInAnyLetterCase) {
+    ASSERT_TRUE(WriteOneColourCardSet(InDir("Other.vtl"), Qt::magenta));
+    ASSERT_TRUE(WriteOneColourCardSet(InDir("other.vtl"), Qt::cyan));
+    struct Case {
+        const char* setting;
+        const char* selected;  // "" for none
+    } cases[] = {
+        {"starship.vtl", "starship.vtl"}, {"Starship.vtl", "starship.vtl"}, {"STARSHIP.VTL", "starship.vtl"},
+        {"other.vtl", "other.vtl"},       {"Other.vtl", "Other.vtl"},       {"missing.vtl", ""},
+        {"starship", ""},  // the beginning of a name is not the name
+    };
+    for (const Case& c : cases) {
+        std::strcpy(Game.CardSetFile, c.setting);
+        std::string selected = "?";
+        ASSERT_TRUE(RunOptions([&](HWND d) {
+            const LRESULT line = SendDlgItemMessage(d, LIST, LB_GETCURSEL, 0, 0);
+            selected = line == LB_ERR ? "" : ListLines(d, LIST, LB_GETCOUNT, LB_GETTEXT)[size_t(line)];
+            PressDialogButton(d, IDCANCEL);
+        }));
+        EXPECT_EQ(selected, c.selected) << "set in use: " << c.setting;
+    }
+}
+
 // A card set that does not load leaves the one in play, and its setting, as
 // they were; the program stays open and the next start still finds its cards.
 TEST_F(Options, ACardSetThatDoesNotLoadKeepsTheOneInPlay) {
