@@ -30,6 +30,13 @@ bool ReadRecordsOrBecomeHuman(std::vector<ScoreRecord>* records) {
     return false;
 }
 
+// Reset and Delete act on the selected line: gray while there is none.
+void EnableScoreButtons(HWND dialog) {
+    const bool selected = SendDlgItemMessage(dialog, SCORES_LIST, LB_GETCURSEL, 0, 0) != LB_ERR;
+    EnableWindow(GetDlgItem(dialog, SCORES_RESET), selected);
+    EnableWindow(GetDlgItem(dialog, SCORES_DELETE), selected);
+}
+
 // The name of the selected line: the text before its first TAB, at most 15
 // bytes. False with no line selected.
 bool SelectedName(HWND dialog, char (&name)[RECORD_NAME_BYTES]) {
@@ -51,6 +58,7 @@ void InitScores(HWND dialog) {
     SendDlgItemMessage(dialog, SCORES_LIST, LB_SETTABSTOPS, std::size(SCORE_TAB_STOPS),
                        reinterpret_cast<LPARAM>(SCORE_TAB_STOPS));
     FillScoresList(dialog, SCORES_LIST);
+    EnableScoreButtons(dialog);
 }
 
 // The list is not refilled: the line keeps its old numbers until the dialog
@@ -111,6 +119,10 @@ INT_PTR DISPSCORESPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
                     return TRUE;
                 case SCORES_DELETE:
                     ChangeSelected(dialog, DeletePlayer);
+                    return TRUE;
+                case SCORES_LIST:
+                    if (HIWORD(wParam) != LBN_SELCHANGE) return FALSE;
+                    EnableScoreButtons(dialog);
                     return TRUE;
                 default:
                     return FALSE;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -237,6 +239,36 @@ TEST(Controls, AnEditableComboBoxHoldsExactlyWhatIsTyped) {
         chosen = ItemText(dlg, 10);
     });
     EXPECT_EQ(chosen, "Anna");
+}
+
+// A line is as wide as it is drawn, its fields at their tab stops: a
+// horizontal scroll bar only for a line that does not fit.
+TEST(Controls, AListShowsAHorizontalScrollBarOnlyForALineThatDoesNotFit) {
+    struct Case {
+        const char* line;
+        bool scrollBar;
+    } cases[] = {
+        {"Ada\t1\t2\t3", false},  // three default stops of 32 units: well inside 120
+        {"Ada\t\t\t\t\t\t\t\t\t\t\t\t9", true},
+        {"A line far wider than the list it is shown in, without a stop", true},
+    };
+    for (const Case& c : cases) {
+        bool shown = !c.scrollBar;
+        RunControls([&](HWND dlg) {
+            Send(dlg, 30, LB_ADDSTRING, 0, c.line);
+            RECT r{};
+            GetWindowRect(GetDlgItem(dlg, 30), &r);
+            POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            ScreenToClient(dlg, &middle);
+            QWidget* at = QApplication::activeModalWidget()->childAt(middle.x, middle.y);
+            while (at && !qobject_cast<QListWidget*>(at)) at = at->parentWidget();
+            auto* list = qobject_cast<QListWidget*>(at);
+            ASSERT_NE(list, nullptr);
+            QApplication::processEvents();  // the scroll bars follow the new line
+            shown = list->horizontalScrollBar()->isVisible();
+        });
+        EXPECT_EQ(shown, c.scrollBar) << c.line;
+    }
 }
 
 TEST(Controls, DlgDirListListsTheMatchingFilesOnly) {

@@ -2,7 +2,11 @@
 // over the records file in the game's own program directory.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -39,12 +43,29 @@ std::vector<std::string> ListLines(HWND dialog) {
     return lines;
 }
 
+// The list widget the player sees in the open dialog.
+QListWidget* ListWidget(HWND dialog) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, SCORES_LIST), &r);
+    POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ScreenToClient(dialog, &middle);
+    QWidget* at = QApplication::activeModalWidget()->childAt(middle.x, middle.y);
+    while (at && !qobject_cast<QListWidget*>(at)) at = at->parentWidget();
+    return qobject_cast<QListWidget*>(at);
+}
+
+// Clicks the player's line, as a person would.
 void Select(HWND dialog, const std::string& name) {
     const LRESULT row = SendDlgItemMessage(dialog, SCORES_LIST, LB_FINDSTRING, static_cast<WPARAM>(-1),
                                            reinterpret_cast<LPARAM>((name + "\t").c_str()));
     ASSERT_NE(row, LB_ERR) << name;
-    SendDlgItemMessage(dialog, SCORES_LIST, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    QListWidget* list = ListWidget(dialog);
+    ASSERT_NE(list, nullptr);
+    const QRect line = list->visualItemRect(list->item(static_cast<int>(row)));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
+    ASSERT_EQ(SendDlgItemMessage(dialog, SCORES_LIST, LB_GETCURSEL, 0, 0), row) << name;
 }
+
 
 class ScoresDialog : public GameWindow {
 protected:
@@ -124,11 +145,50 @@ TEST_F(ScoresDialog, ResetAndDeleteWithNoLineSelectedDoNothing) {
     std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "Ada");
     OpenScores([](HWND dialog) {
         ASSERT_EQ(SendDlgItemMessage(dialog, SCORES_LIST, LB_GETCURSEL, 0, 0), LB_ERR);
-        EXPECT_TRUE(PressDialogButton(dialog, SCORES_RESET));
-        EXPECT_TRUE(PressDialogButton(dialog, SCORES_DELETE));
+        EXPECT_FALSE(PressDialogButton(dialog, SCORES_RESET)) << "gray";
+        EXPECT_FALSE(PressDialogButton(dialog, SCORES_DELETE)) << "gray";
+        SendDialogCommand(dialog, SCORES_RESET);  // past the gray buttons
+        SendDialogCommand(dialog, SCORES_DELETE);
     });
     EXPECT_EQ(Records(), file);
     EXPECT_STREQ(Game.PlayerName, "Ada");
+}
+
+// Reset and Delete act on the selected line: gray until the player selects
+// one, and so always gray with nothing listed.
+TEST_F(ScoresDialog, ResetAndDeleteAreGrayUntilALineIsSelected) {
+    struct Case {
+        std::string file;
+        const char* clicked;  // nullptr: no line clicked
+        bool enabled;
+    } cases[] = {
+        {"", nullptr, false},
+        {Rec("Ada") + Rec("Bo"), nullptr, false},
+        {Rec("Ada") + Rec("Bo"), "Bo", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked ? c.clicked : "no line clicked");
+        WriteRecords(c.file);
+        OpenScores([&](HWND dialog) {
+            if (c.clicked) Select(dialog, c.clicked);
+            EXPECT_EQ(Enabled(GetDlgItem(dialog, SCORES_RESET)), c.enabled);
+            EXPECT_EQ(Enabled(GetDlgItem(dialog, SCORES_DELETE)), c.enabled);
+        });
+    }
+}
+
+// The widest lines a record makes (a name of 15 letters, counters at their
+// largest) fit the list: no horizontal scroll bar.
+TEST_F(ScoresDialog, EveryLineFitsWithoutAHorizontalScrollBar) {
+    WriteRecords(Rec("Wilhelmina Quix", {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}) +
+                 Rec("Ada", {1, 2, 3}));
+    bool scrollBar = true;
+    OpenScores([&](HWND dialog) {
+        QListWidget* list = ListWidget(dialog);
+        ASSERT_NE(list, nullptr);
+        scrollBar = list->horizontalScrollBar()->isVisible();
+    });
+    EXPECT_FALSE(scrollBar);
 }
 
 TEST_F(ScoresDialog, AFifteenCharacterNameIsCutAtItsTab) {
