@@ -20,7 +20,12 @@ namespace {
 // and wrong at each level. The template's headings stand over them.
 constexpr int SCORE_TAB_STOPS[] = {76, 100, 124, 166, 190, 214, 256, 280, 304};
 
-void BecomeHuman() { std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "%s", DEFAULT_PLAYER_NAME); }
+// The player whose record was deleted plays on as "Human", and the next
+// start agrees: the name is saved, so no name without a record comes back.
+void BecomeHuman() {
+    std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "%s", DEFAULT_PLAYER_NAME);
+    WriteSetting(IniPath, KEY_PLNAME1, Game.PlayerName);
+}
 
 // The player records of the file; false (and PlayerName "Human") when the
 // file cannot be read.

@@ -17,7 +17,8 @@ bool HasPlayerRecord(const char* name);
 // A new zeroed record: into the first deleted slot, else after the last full record.
 void AddPlayerRecord(const char* name);
 // Applies the action to the first record whose name equals `name` exactly.
-// Deleting the record of PlayerName makes PlayerName "Human".
+// Deleting the record of PlayerName makes PlayerName "Human", also in the
+// settings.
 void UpdateScoreRecord(const char* name, ScoreAction action);
 // One formatted line per live record into the dialog's list box. A records
 // file that cannot be read sets PlayerName to "Human".

@@ -4,6 +4,7 @@
 #include "Dice.h"
 #include "MainWindow.h"
 #include "Paths.h"
+#include "ScoresCommand.h"
 #include "model/Deal.h"
 #include "model/GameState.h"
 #include "notes/Notes.h"
@@ -252,7 +253,7 @@ void RightDoubleClick(HWND) {
 
 void TurnCommand(HWND hwnd, int id) {
     switch (id) {
-        case CMD_SCORES: ShowScoresDialog(hwnd); break;
+        case CMD_SCORES: RunScoresCommand(hwnd); break;
         case CMD_EXIT: SendMessage(hwnd, WM_CLOSE, 0, 0); return;
         case CMD_NEW_GAME: NewGame(hwnd); break;
         case CMD_SEE_HAND: ShowHandDialog(hwnd); break;

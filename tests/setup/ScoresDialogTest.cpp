@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
@@ -14,9 +15,11 @@
 
 #include "GameWindowFixture.h"
 #include "modules/ModuleIds.h"
+#include "platform/Profile.h"
 #include "setup/Scores.h"
 #include "shell/MainWindow.h"
 #include "shell/Paths.h"
+#include "shell/Settings.h"
 
 namespace {
 
@@ -174,6 +177,43 @@ TEST_F(ScoresDialog, ResetAndDeleteAreGrayUntilALineIsSelected) {
             EXPECT_EQ(Enabled(GetDlgItem(dialog, SCORES_RESET)), c.enabled);
             EXPECT_EQ(Enabled(GetDlgItem(dialog, SCORES_DELETE)), c.enabled);
         });
+    }
+}
+
+// Deleting the player's own record: the status line says "Human" as soon as
+// the dialog closes (while it shows the human), and the settings say so, so
+// the next start does not bring back a name without a record. Another
+// player's record leaves name, line and settings alone.
+TEST_F(ScoresDialog, DeletingTheOwnRecordMakesThePlayerHumanEverywhere) {
+    struct Case {
+        const char* deleted;
+        const char* statusBefore;
+        const char* statusAfter;
+        const char* name;   // PlayerName after, and at the next start
+        const char* saved;  // "plname1"
+    } cases[] = {
+        {"Ada", " 1 Ada     ", " 1 Human     ", "Human", "Human"},
+        {"Ada", " 3 Sergeant Wren     ", " 3 Sergeant Wren     ", "Human", "Human"},  // a computer's turn
+        {"Bo", " 1 Ada     ", " 1 Ada     ", "Ada", "Ada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.deleted) + " while the status line shows" + c.statusBefore);
+        QFile::remove(IniPath);
+        WriteSetting(IniPath, KEY_PLNAME1, "Ada");  // as the options saved the player
+        WriteRecords(Rec("Ada", {1}) + Rec("Bo"));
+        std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "Ada");
+        SetWindowText(StatusLine, c.statusBefore);
+        OpenScores([&](HWND dialog) {
+            Select(dialog, c.deleted);
+            EXPECT_TRUE(PressDialogButton(dialog, SCORES_DELETE));
+        });
+        EXPECT_EQ(Status(), c.statusAfter);
+        EXPECT_STREQ(Game.PlayerName, c.name);
+        char saved[NAME_WIDTH];
+        GetPrivateProfileString(SETTINGS_SECTION, KEY_PLNAME1, "-", saved, sizeof saved, IniPath);
+        EXPECT_STREQ(saved, c.saved);
+        ReadSettings(IniPath);
+        EXPECT_STREQ(Game.PlayerName, c.name) << "at the next start";
     }
 }
 

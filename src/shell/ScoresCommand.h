@@ -1,0 +1,8 @@
+#pragma once
+// "&Scores...": the Scores dialog over the main window.
+#include "platform/Types.h"
+
+// Runs the Scores dialog. A player who deleted their own record there plays
+// on as "Human", and a status line that showed the player's name shows that
+// as soon as the dialog closes.
+void RunScoresCommand(HWND hwnd);
