@@ -27,11 +27,17 @@ void BecomeHuman() {
     WriteSetting(IniPath, KEY_PLNAME1, Game.PlayerName);
 }
 
-// The player records of the file; false (and PlayerName "Human") when the
-// file cannot be read.
-bool ReadRecordsOrBecomeHuman(std::vector<ScoreRecord>* records) {
-    if (ReadPlayerRecords(RecordsPath, records)) return true;
-    BecomeHuman();
+// The player records of the file; false when there are none to read. A
+// file that is there but cannot be read is named in a box over `owner`,
+// with the reason; the player keeps the name either way.
+bool ReadRecordsOrSayWhy(HWND owner, std::vector<ScoreRecord>* records) {
+    std::string why;
+    if (ReadPlayerRecords(RecordsPath, records, &why)) return true;
+    if (!why.empty()) {
+        const std::string text = "Players records not read: " + std::string(RecordsPath) + ": " + why +
+                                 "\nResults are not counted while the file cannot be read.";
+        MessageBox(owner, text.c_str(), "Vestrel", MB_ICONEXCLAMATION);
+    }
     return false;
 }
 
@@ -77,7 +83,7 @@ void ChangeSelected(HWND dialog, ScoreAction action) {
 
 void ListPlayerNames(HWND combo) {
     std::vector<ScoreRecord> records;
-    if (!ReadRecordsOrBecomeHuman(&records)) return;
+    if (!ReadRecordsOrSayWhy(GetParent(combo), &records)) return;
     for (const ScoreRecord& record : records) {
         char name[RECORD_NAME_BYTES];
         RecordName(record, name);
@@ -101,7 +107,7 @@ void UpdateScoreRecord(const char* name, ScoreAction action) {
 
 void FillScoresList(HWND dialog, int listId) {
     std::vector<ScoreRecord> records;
-    if (!ReadRecordsOrBecomeHuman(&records)) return;
+    if (!ReadRecordsOrSayWhy(dialog, &records)) return;
     for (const ScoreRecord& record : records) {
         char line[SCORE_LINE_WIDTH];
         FormatScoreLine(record, line);

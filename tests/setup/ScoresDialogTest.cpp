@@ -101,10 +101,13 @@ protected:
     }
 };
 
-TEST_F(ScoresDialog, AMissingFileShowsNoLineAndMakesThePlayerHuman) {
+// No records yet is no trouble: nothing is listed, nothing is said, and the
+// player keeps the name (OK in the options then records it).
+TEST_F(ScoresDialog, AMissingFileShowsNoLineAndThePlayerKeepsTheName) {
     std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "Ada");
     EXPECT_TRUE(OpenScores().empty());
-    EXPECT_STREQ(Game.PlayerName, "Human");
+    EXPECT_STREQ(Game.PlayerName, "Ada");
+    EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(Records().empty());
 }
 
