@@ -141,8 +141,9 @@ public:
         const QStringList parts = text.split(QLatin1Char('\t'));
         const std::vector<int> starts = FieldStarts(parts, opt.font);
         for (int i = 0; i < parts.size(); ++i)
-            painter->drawText(QRect(left + starts[size_t(i)], opt.rect.top(), opt.rect.width(), opt.rect.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
+            painter->drawText(
+                QRect(left + starts[size_t(i)], opt.rect.top(), opt.rect.width(), opt.rect.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
         painter->restore();
     }
 
@@ -155,7 +156,8 @@ public:
         if (!list_->useTabStops || !opt.text.contains(QLatin1Char('\t'))) return size;
         const QStringList parts = opt.text.split(QLatin1Char('\t'));
         const int lastStart = FieldStarts(parts, opt.font).back();
-        size.setWidth(TEXT_LEFT + lastStart + QFontMetrics(opt.font).horizontalAdvance(parts.back()) + TEXT_LEFT);
+        size.setWidth(TEXT_LEFT + lastStart + QFontMetrics(opt.font).horizontalAdvance(parts.back()) +
+                      TEXT_LEFT);
         return size;
     }
 

@@ -27,8 +27,9 @@ int FindCardSetLine(HWND dialog) {
         SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
         if (std::strcmp(line, Game.CardSetFile) == 0) return i;
     }
-    const LRESULT anyCase = SendDlgItemMessage(dialog, CARDSET_LIST, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                               reinterpret_cast<LPARAM>(Game.CardSetFile));
+    const LRESULT anyCase =
+        SendDlgItemMessage(dialog, CARDSET_LIST, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(Game.CardSetFile));
     return anyCase == LB_ERR ? -1 : static_cast<int>(anyCase);
 }
 

@@ -38,7 +38,9 @@ bool IsPlainFile(int fd) {
 
 }  // namespace
 
-FILE* OpenRecordsFile(const char* path, RecordsAccess access) { return OpenRecordsFile(path, access, nullptr); }
+FILE* OpenRecordsFile(const char* path, RecordsAccess access) {
+    return OpenRecordsFile(path, access, nullptr);
+}
 
 FILE* OpenRecordsFile(const char* path, RecordsAccess access, std::string* why) {
     std::string problem;

@@ -41,9 +41,9 @@ void SetSentence(HWND dialog) {
         length = static_cast<std::size_t>(
             wsprintf(sentence, "You accuse %.31s, in the %.31s,\nusing the %.31s", suspect, room, weapon));
     else
-        length = static_cast<std::size_t>(wsprintf(sentence,
-                                                   "%.15s accuses %.31s, in the %.31s,\nusing the %.31s",
-                                                   Game.ComputerNames[p], suspect, room, weapon));
+        length =
+            static_cast<std::size_t>(wsprintf(sentence, "%.15s accuses %.31s, in the %.31s,\nusing the %.31s",
+                                              Game.ComputerNames[p], suspect, room, weapon));
     if (Game.UseMotives)
         std::snprintf(sentence + length, sizeof sentence - length, ", for reasons of %.31s", motive);
     SetDlgItemText(dialog, ACCUSATION_SENTENCE, sentence);

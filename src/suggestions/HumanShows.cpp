@@ -65,8 +65,8 @@ void SeenByText(int slot, char (&text)[SEEN_BY_SIZE]) {
     const char* gap = Game.UseMotives ? "\n" : " ";
     for (int j = 1; j < PLAYER_COUNT; ++j) {
         if (!(Game.Hands[0].shownTo[slot] & (1 << j))) continue;
-        length += static_cast<std::size_t>(
-            std::snprintf(text + length, SEEN_BY_SIZE - length, "%s%d", gap, j + 1));
+        length +=
+            static_cast<std::size_t>(std::snprintf(text + length, SEEN_BY_SIZE - length, "%s%d", gap, j + 1));
         gap = " ";
     }
 }

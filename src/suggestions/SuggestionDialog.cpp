@@ -86,7 +86,8 @@ INT_PTR ColorCard(HDC hdc, HWND control) {
     if (!Game.ColorCoding) return FALSE;
     const int16_t card = CardOfButton(GetDlgCtrlID(control));
     int16_t holder[CARD_COUNT];
-    if (card < 0 || !NormalisedHolderCells(Game.KnowledgeHeads[0], Game.UseMotives != 0, holder)) return FALSE;
+    if (card < 0 || !NormalisedHolderCells(Game.KnowledgeHeads[0], Game.UseMotives != 0, holder))
+        return FALSE;
     const int16_t entry = holder[card];
     if (entry == 0) return FALSE;
     COLORREF color = OTHERS_CARD_TEXT;

@@ -117,7 +117,8 @@ TEST_F(NotesSheet, AThirdExclusionCanBeTakenBackInTheSameOpening) {
             Press(dialog, g.BoxOf(card, takenBack));
             const QImage image = Grab(dialog);
             for (int j = 1; j < 4; ++j)
-                EXPECT_EQ(image.pixelColor(g.BoxOf(card, j)), j == takenBack ? White : Black) << "column " << j;
+                EXPECT_EQ(image.pixelColor(g.BoxOf(card, j)), j == takenBack ? White : Black)
+                    << "column " << j;
             EXPECT_EQ(CountPixels(image, g.Text(s, row, g.namesX, 40), IsRed), 0) << "the name black again";
             PressDialogButton(dialog, IDOK);
         });

@@ -212,10 +212,10 @@ TEST(Controls, AnEditableComboBoxHoldsExactlyWhatIsTyped) {
         const char* typed;
         const char* held;
     } cases[] = {
-        {"Ann", "Ann"},      // the beginning of a listed name
-        {"anna", "anna"},    // a listed name in another letter case
-        {"Anna", "Anna"},    // a listed name
-        {"Bo", "Bo"},        // nothing listed begins with it
+        {"Ann", "Ann"},    // the beginning of a listed name
+        {"anna", "anna"},  // a listed name in another letter case
+        {"Anna", "Anna"},  // a listed name
+        {"Bo", "Bo"},      // nothing listed begins with it
     };
     for (const Case& c : cases) {
         RunControls([&](HWND dlg) {

@@ -341,8 +341,12 @@ TEST_F(Options, TheCardSetInUseIsFoundInAnyLetterCase) {
         const char* setting;
         const char* selected;  // "" for none
     } cases[] = {
-        {"starship.vtl", "starship.vtl"}, {"Starship.vtl", "starship.vtl"}, {"STARSHIP.VTL", "starship.vtl"},
-        {"other.vtl", "other.vtl"},       {"Other.vtl", "Other.vtl"},       {"missing.vtl", ""},
+        {"starship.vtl", "starship.vtl"},
+        {"Starship.vtl", "starship.vtl"},
+        {"STARSHIP.VTL", "starship.vtl"},
+        {"other.vtl", "other.vtl"},
+        {"Other.vtl", "Other.vtl"},
+        {"missing.vtl", ""},
         {"starship", ""},  // the beginning of a name is not the name
     };
     for (const Case& c : cases) {

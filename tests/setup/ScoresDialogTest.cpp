@@ -69,7 +69,6 @@ void Select(HWND dialog, const std::string& name) {
     ASSERT_EQ(SendDlgItemMessage(dialog, SCORES_LIST, LB_GETCURSEL, 0, 0), row) << name;
 }
 
-
 class ScoresDialog : public GameWindow {
 protected:
     std::string Path() const { return RecordsPath; }

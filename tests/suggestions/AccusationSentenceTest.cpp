@@ -19,8 +19,10 @@ std::vector<int> LineStarts(const QImage& image, PixelRect place) {
             inLine = false;
             continue;
         }
-        if (!inLine) starts.push_back(left);
-        else starts.back() = std::min(starts.back(), left);
+        if (!inLine)
+            starts.push_back(left);
+        else
+            starts.back() = std::min(starts.back(), left);
         inLine = true;
     }
     return starts;

@@ -79,7 +79,8 @@ protected:
                 EXPECT_LE(place.x + place.width, client.right);
                 EXPECT_LE(place.y + place.height, client.bottom);
                 for (int j = 0; j < slotCount; ++j) {
-                    EXPECT_FALSE(Overlap(place, this->ControlPlace(w.hwnd, FIRST_SHOW_BUTTON + j))) << "button " << j;
+                    EXPECT_FALSE(Overlap(place, this->ControlPlace(w.hwnd, FIRST_SHOW_BUTTON + j)))
+                        << "button " << j;
                     EXPECT_FALSE(Overlap(place, HandSlotPicture(j, Game.UseMotives != 0))) << "picture " << j;
                 }
                 // Every line fits the static, and is drawn.
