@@ -2,18 +2,16 @@
 // over the records file in the game's own program directory.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QColor>
 #include <QFile>
-#include <QListWidget>
 #include <QScrollBar>
-#include <QTest>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "GameWindowFixture.h"
+#include "ScoresListClicks.h"
 #include "modules/ModuleIds.h"
 #include "platform/Profile.h"
 #include "setup/Scores.h"
@@ -46,27 +44,12 @@ std::vector<std::string> ListLines(HWND dialog) {
     return lines;
 }
 
-// The list widget the player sees in the open dialog.
-QListWidget* ListWidget(HWND dialog) {
-    RECT r{};
-    GetWindowRect(GetDlgItem(dialog, SCORES_LIST), &r);
-    POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    ScreenToClient(dialog, &middle);
-    QWidget* at = QApplication::activeModalWidget()->childAt(middle.x, middle.y);
-    while (at && !qobject_cast<QListWidget*>(at)) at = at->parentWidget();
-    return qobject_cast<QListWidget*>(at);
-}
-
 // Clicks the player's line, as a person would.
 void Select(HWND dialog, const std::string& name) {
     const LRESULT row = SendDlgItemMessage(dialog, SCORES_LIST, LB_FINDSTRING, static_cast<WPARAM>(-1),
                                            reinterpret_cast<LPARAM>((name + "\t").c_str()));
     ASSERT_NE(row, LB_ERR) << name;
-    QListWidget* list = ListWidget(dialog);
-    ASSERT_NE(list, nullptr);
-    const QRect line = list->visualItemRect(list->item(static_cast<int>(row)));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, line.center());
-    ASSERT_EQ(SendDlgItemMessage(dialog, SCORES_LIST, LB_GETCURSEL, 0, 0), row) << name;
+    ASSERT_TRUE(ClickScoresLine(dialog, static_cast<int>(row))) << name;
 }
 
 class ScoresDialog : public GameWindow {
@@ -226,7 +209,7 @@ TEST_F(ScoresDialog, EveryLineFitsWithoutAHorizontalScrollBar) {
                  Rec("Ada", {1, 2, 3}));
     bool scrollBar = true;
     OpenScores([&](HWND dialog) {
-        QListWidget* list = ListWidget(dialog);
+        QListWidget* list = ScoresListWidget(dialog);
         ASSERT_NE(list, nullptr);
         scrollBar = list->horizontalScrollBar()->isVisible();
     });
