@@ -8,11 +8,18 @@
 #include <set>
 
 #include "model/GameState.h"
+#include "platform/Windows.h"
 
 namespace {
 
 std::string ShotsDir;
 std::set<std::string> Taken;
+
+// The dialog where the human shows a card (2007) first opens, often enough,
+// with nothing to show; its hand with the "Show" buttons and the "Seen by:"
+// lines (six cards with motives) is pictured as well, as <module>-2007-hand.
+constexpr const char* SHOWCARD = "2007";
+constexpr int FIRST_SHOW_BUTTON = 3046;
 
 // The program's own templates; every other dialog comes from the screens module in use.
 bool IsProgramTemplate(const std::string& name) {
@@ -38,6 +45,9 @@ void ShootFirstAppearance(const OpenedWindow& opened) {
         IsProgramTemplate(opened.resourceName) ? "program" : Game.UseMotives ? "vtl_mot" : "vtl_std";
     const std::string name = module + "-" + opened.resourceName;
     if (Taken.insert(name).second) Save(opened.hwnd, name);
+    if (opened.resourceName == SHOWCARD && GetDlgItem(opened.hwnd, FIRST_SHOW_BUTTON) &&
+        Taken.insert(name + "-hand").second)
+        Save(opened.hwnd, name + "-hand");
 }
 
 void ShootWindow(HWND hwnd, const char* name) {

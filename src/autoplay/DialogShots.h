@@ -3,7 +3,9 @@
 
 #pragma once
 // Pictures of the dialogs for the documentation: the first time a template
-// opens in a run, its painted client area is saved as DIR/<module>-<template>.png.
+// opens in a run, its painted client area is saved as DIR/<module>-<template>.png;
+// the dialog where the human shows a card also as <module>-2007-hand.png the
+// first time it opens with a card to show.
 #include <string>
 
 #include "platform/DialogObserver.h"

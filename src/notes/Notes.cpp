@@ -31,6 +31,9 @@ namespace {
 
 constexpr const char* NOTES_CAPTION = "Detective Notes";
 
+// The boxes the player has marked since the notes opened, per card.
+uint16_t MarkedBoxes[CARD_COUNT] = {};
+
 bool Motives() { return Game.UseMotives != 0; }
 
 void CreateMemoButtons(HWND dialog) {
@@ -47,6 +50,7 @@ BOOL InitNotes(HWND dialog) {
     KnowledgeNode* exclusion = NthKnowledgeNode(0, EXCLUSION_SHEET);
     MemoCount = 0;
     DownColumn = DownSection = DoubleColumn = DoubleSection = -1;
+    for (uint16_t& marks : MarkedBoxes) marks = 0;
     // Measured at every opening, so the sheet always fits the screens module
     // in use, whatever the character widths of the two modes.
     NotesCharWidth = MeasureNotesCharWidth(dialog, Motives());
@@ -79,8 +83,8 @@ void PressNotes(HWND dialog, int x, int y) {
     const GridHit hit = GridHitAt(TheNotesLayout, Motives(), x, y);
     if (hit.section < 0) return;
     const int16_t card = static_cast<int16_t>(SectionOf(TheNotesLayout, hit.section).firstCard + hit.row);
-    if (ToggleExclusion(NotesHolderCopy.cell[card], NotesExclusionCopy.cell[card], hit.column) !=
-        ToggleResult::Unchanged)
+    if (TogglePlayersBox(NotesHolderCopy.cell[card], NotesExclusionCopy.cell[card], MarkedBoxes[card],
+                         hit.column) != ToggleResult::Unchanged)
         InvalidateRect(dialog, nullptr, TRUE);
 }
 

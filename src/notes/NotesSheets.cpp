@@ -7,41 +7,24 @@
 #include "model/Cards.h"
 #include "model/Knowledge.h"
 
-namespace {
-
-// Every bit but the holder's; a holder beyond the 16 bits (the envelope)
-// leaves every bit set.
-int16_t AllBut(int16_t holder) {
-    const int bit = holder - 1;
-    const uint16_t mask = bit >= 0 && bit < 16 ? static_cast<uint16_t>(~(1u << bit)) : 0xFFFF;
-    return static_cast<int16_t>(mask);
-}
-
-}  // namespace
-
-void NormaliseSheets(int16_t* holder, int16_t* exclusion, int16_t rows) {
-    for (int16_t i = 0; i < rows; ++i) {
-        if ((ExclusionMask(exclusion[i]) & EVERY_PLAYER) == EVERY_PLAYER)
-            holder[i] = IN_ENVELOPE;
-        else if (holder[i] != 0)
-            exclusion[i] = AllBut(holder[i]);
-    }
-}
-
-void NormaliseAllSections(int16_t* holder, int16_t* exclusion, bool motives) {
-    for (int16_t s = 0; s < SECTION_COUNT; ++s) {
-        if (!SectionShown(s, motives)) continue;
-        const int16_t first = CategoryFirstCard(static_cast<CardCategory>(s));
-        NormaliseSheets(holder + first, exclusion + first, CategorySize(static_cast<CardCategory>(s)));
-    }
-}
-
 ToggleResult ToggleExclusion(int16_t holder, int16_t& exclusion, int16_t column) {
     if (holder != 0 || column <= 0 || column >= PLAYER_COLUMNS) return ToggleResult::Unchanged;
     const uint16_t bit = static_cast<uint16_t>(1u << column);
     const uint16_t mask = ExclusionMask(exclusion) ^ bit;
     exclusion = static_cast<int16_t>(mask);
     return (mask & bit) ? ToggleResult::Excluded : ToggleResult::Cleared;
+}
+
+ToggleResult TogglePlayersBox(int16_t& holder, int16_t& exclusion, uint16_t& marked, int16_t column) {
+    if (column <= 0 || column >= PLAYER_COLUMNS) return ToggleResult::Unchanged;
+    const uint16_t bit = static_cast<uint16_t>(1u << column);
+    // Only this opening's marks can have made the envelope of a row that was
+    // open when they were made.
+    if ((marked & bit) && holder == IN_ENVELOPE && (ExclusionMask(exclusion) & bit)) holder = 0;
+    const ToggleResult result = ToggleExclusion(holder, exclusion, column);
+    if (result == ToggleResult::Excluded) marked = static_cast<uint16_t>(marked | bit);
+    if (result == ToggleResult::Cleared) marked = static_cast<uint16_t>(marked & ~bit);
+    return result;
 }
 
 int16_t AssignMemoCard(int16_t* holder, const int16_t* memo, int16_t rows) {

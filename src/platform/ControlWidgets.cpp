@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <vector>
 
 #include "internal/Objects.h"
 
@@ -139,20 +140,46 @@ public:
         painter->setPen(opt.palette.color((opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
                                                                                : QPalette::Text));
         painter->setFont(opt.font);
-        const int left = opt.rect.left() + 2;
-        int x = 0;
+        const int left = opt.rect.left() + TEXT_LEFT;
         const QStringList parts = text.split(QLatin1Char('\t'));
-        QFontMetrics fm(opt.font);
-        for (int i = 0; i < parts.size(); ++i) {
-            if (i > 0) x = list_->NextTabStop(x);
-            painter->drawText(QRect(left + x, opt.rect.top(), opt.rect.width(), opt.rect.height()),
-                              Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
-            x += fm.horizontalAdvance(parts[i]);
-        }
+        const std::vector<int> starts = FieldStarts(parts, opt.font);
+        for (int i = 0; i < parts.size(); ++i)
+            painter->drawText(
+                QRect(left + starts[size_t(i)], opt.rect.top(), opt.rect.width(), opt.rect.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
         painter->restore();
     }
 
+    // As wide as the line is drawn, its fields at their tab stops: a list
+    // shows a horizontal scroll bar only for a line that does not fit.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (!list_->useTabStops || !opt.text.contains(QLatin1Char('\t'))) return size;
+        const QStringList parts = opt.text.split(QLatin1Char('\t'));
+        const int lastStart = FieldStarts(parts, opt.font).back();
+        size.setWidth(TEXT_LEFT + lastStart + QFontMetrics(opt.font).horizontalAdvance(parts.back()) +
+                      TEXT_LEFT);
+        return size;
+    }
+
 private:
+    static constexpr int TEXT_LEFT = 2;  // the gap before a line's text
+
+    // Where each field of a line begins, from the line's left edge.
+    std::vector<int> FieldStarts(const QStringList& parts, const QFont& font) const {
+        const QFontMetrics fm(font);
+        std::vector<int> starts;
+        int x = 0;
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0) x = list_->NextTabStop(x);
+            starts.push_back(x);
+            x += fm.horizontalAdvance(parts[i]);
+        }
+        return starts;
+    }
+
     ListControl* list_;
 };
 

@@ -264,6 +264,9 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
         combo->setEditable(type == CBS_DROPDOWN || type == CBS_SIMPLE);
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (combo->isEditable()) {
+            // A classic combo box never completes inline: the field holds
+            // exactly what was typed, and the list is chosen from on its own.
+            combo->setCompleter(nullptr);
             combo->setEditText(text);
             QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, [w] {
                 if (LiveWindow(w)) NotifyParent(w, CBN_EDITCHANGE);

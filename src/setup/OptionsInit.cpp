@@ -17,9 +17,10 @@ namespace {
 
 constexpr char CARDSET_PATTERN[] = "*.vtl";
 
-// The line naming the card set in use, matched whole and in its own letter
-// case: on a file system that tells "Set.vtl" from "set.vtl", OK must not
-// reload the other one.
+// The line naming the card set in use, matched whole: a line in its own
+// letter case first (on a file system that tells "Set.vtl" from "set.vtl", OK
+// must not reload the other one), else the first in any letter case, as a
+// setting written by hand may spell the name differently.
 int FindCardSetLine(HWND dialog) {
     const int count = static_cast<int>(SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
@@ -29,7 +30,10 @@ int FindCardSetLine(HWND dialog) {
         SendDlgItemMessage(dialog, CARDSET_LIST, LB_GETTEXT, i, reinterpret_cast<LPARAM>(line));
         if (std::strcmp(line, Game.CardSetFile) == 0) return i;
     }
-    return -1;
+    const LRESULT anyCase =
+        SendDlgItemMessage(dialog, CARDSET_LIST, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                           reinterpret_cast<LPARAM>(Game.CardSetFile));
+    return anyCase == LB_ERR ? -1 : static_cast<int>(anyCase);
 }
 
 void ListCardSets(HWND dialog) {

@@ -157,7 +157,11 @@ bool IsPlayerName(const char* name) {
 }
 
 bool ReadPlayerRecords(const char* path, std::vector<ScoreRecord>* records) {
-    FILE* file = OpenRecordsFile(path, RecordsAccess::Read);
+    return ReadPlayerRecords(path, records, nullptr);
+}
+
+bool ReadPlayerRecords(const char* path, std::vector<ScoreRecord>* records, std::string* why) {
+    FILE* file = OpenRecordsFile(path, RecordsAccess::Read, why);
     if (!file) return false;
     Scan(file, [records](int, const ScoreRecord& record) {
         char name[RECORD_NAME_BYTES];

@@ -12,6 +12,7 @@
 // the same directory take turns), does its work and closes it again.
 // Nothing of the file stays in memory between operations.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 inline constexpr int SCORE_RECORD_SIZE = 34;
@@ -52,6 +53,9 @@ bool IsPlayerName(const char* name);
 // The records of every player, in file order (free slots left out). False
 // when the file cannot be opened for reading.
 bool ReadPlayerRecords(const char* path, std::vector<ScoreRecord>* records);
+// The same, and when the file cannot be read, why: "" when it is simply not
+// there yet, else a few words for the player ("Permission denied").
+bool ReadPlayerRecords(const char* path, std::vector<ScoreRecord>* records, std::string* why);
 // True when a player's record has exactly this name (letter case counts).
 bool HasRecordNamed(const char* path, const char* name);
 // Writes a new zeroed record for the name into the first free slot, else

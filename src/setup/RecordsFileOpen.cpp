@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -41,14 +42,29 @@ bool IsPlainFile(int fd) {
 }  // namespace
 
 FILE* OpenRecordsFile(const char* path, RecordsAccess access) {
+    return OpenRecordsFile(path, access, nullptr);
+}
+
+FILE* OpenRecordsFile(const char* path, RecordsAccess access, std::string* why) {
+    std::string problem;
     int flags = (access == RecordsAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     if (access == RecordsAccess::UpdateOrCreate) flags |= O_CREAT;
+    FILE* file = nullptr;
     const int fd = open(path, flags, 0666);
-    if (fd < 0) return nullptr;
-    const bool ready = IsPlainFile(fd) && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 &&
-                       Lock(fd, access == RecordsAccess::Read ? LOCK_SH : LOCK_EX);
-    FILE* file = ready ? fdopen(fd, access == RecordsAccess::Read ? "rb" : "r+b") : nullptr;
-    if (!file) close(fd);
+    if (fd < 0) {
+        if (errno != ENOENT) problem = std::strerror(errno);
+    } else if (!IsPlainFile(fd)) {
+        problem = "not a plain file";
+    } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        problem = std::strerror(errno);
+    } else if (!Lock(fd, access == RecordsAccess::Read ? LOCK_SH : LOCK_EX)) {
+        problem = "kept locked by another program";
+    } else {
+        file = fdopen(fd, access == RecordsAccess::Read ? "rb" : "r+b");
+        if (!file) problem = std::strerror(errno);
+    }
+    if (!file && fd >= 0) close(fd);
+    if (why) *why = problem;
     return file;
 }
 

@@ -5,6 +5,7 @@
 // Opening the players records file for one operation, locked against the
 // same operation of another game window started from the same directory.
 #include <cstdio>
+#include <string>
 
 enum class RecordsAccess {
     Read,            // "rb": a shared lock
@@ -19,5 +20,9 @@ inline constexpr int RECORDS_LOCK_WAIT_MS = 3000;
 // file (a pipe or a device would block or never end), or stays locked longer
 // than the wait. On a file system without locks the file is used unlocked.
 FILE* OpenRecordsFile(const char* path, RecordsAccess access);
+// The same, and when the file cannot be opened, why, for the player: "" when
+// it is simply not there, else a few words ("Permission denied", "not a
+// plain file").
+FILE* OpenRecordsFile(const char* path, RecordsAccess access, std::string* why);
 // Closes the file, which also ends its lock. False when a buffered write failed.
 bool CloseRecordsFile(FILE* file);

@@ -23,14 +23,32 @@ namespace {
 // and wrong at each level. The template's headings stand over them.
 constexpr int SCORE_TAB_STOPS[] = {76, 100, 124, 166, 190, 214, 256, 280, 304};
 
-void BecomeHuman() { std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "%s", DEFAULT_PLAYER_NAME); }
+// The player whose record was deleted plays on as "Human", and the next
+// start agrees: the name is saved, so no name without a record comes back.
+void BecomeHuman() {
+    std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "%s", DEFAULT_PLAYER_NAME);
+    WriteSetting(IniPath, KEY_PLNAME1, Game.PlayerName);
+}
 
-// The player records of the file; false (and PlayerName "Human") when the
-// file cannot be read.
-bool ReadRecordsOrBecomeHuman(std::vector<ScoreRecord>* records) {
-    if (ReadPlayerRecords(RecordsPath, records)) return true;
-    BecomeHuman();
+// The player records of the file; false when there are none to read. A
+// file that is there but cannot be read is named in a box over `owner`,
+// with the reason; the player keeps the name either way.
+bool ReadRecordsOrSayWhy(HWND owner, std::vector<ScoreRecord>* records) {
+    std::string why;
+    if (ReadPlayerRecords(RecordsPath, records, &why)) return true;
+    if (!why.empty()) {
+        const std::string text = "Players records not read: " + std::string(RecordsPath) + ": " + why +
+                                 "\nResults are not counted while the file cannot be read.";
+        MessageBox(owner, text.c_str(), "Vestrel", MB_ICONEXCLAMATION);
+    }
     return false;
+}
+
+// Reset and Delete act on the selected line: gray while there is none.
+void EnableScoreButtons(HWND dialog) {
+    const bool selected = SendDlgItemMessage(dialog, SCORES_LIST, LB_GETCURSEL, 0, 0) != LB_ERR;
+    EnableWindow(GetDlgItem(dialog, SCORES_RESET), selected);
+    EnableWindow(GetDlgItem(dialog, SCORES_DELETE), selected);
 }
 
 // The name of the selected line: the text before its first TAB, at most 15
@@ -54,6 +72,7 @@ void InitScores(HWND dialog) {
     SendDlgItemMessage(dialog, SCORES_LIST, LB_SETTABSTOPS, std::size(SCORE_TAB_STOPS),
                        reinterpret_cast<LPARAM>(SCORE_TAB_STOPS));
     FillScoresList(dialog, SCORES_LIST);
+    EnableScoreButtons(dialog);
 }
 
 // The list is not refilled: the line keeps its old numbers until the dialog
@@ -67,7 +86,7 @@ void ChangeSelected(HWND dialog, ScoreAction action) {
 
 void ListPlayerNames(HWND combo) {
     std::vector<ScoreRecord> records;
-    if (!ReadRecordsOrBecomeHuman(&records)) return;
+    if (!ReadRecordsOrSayWhy(GetParent(combo), &records)) return;
     for (const ScoreRecord& record : records) {
         char name[RECORD_NAME_BYTES];
         RecordName(record, name);
@@ -91,7 +110,7 @@ void UpdateScoreRecord(const char* name, ScoreAction action) {
 
 void FillScoresList(HWND dialog, int listId) {
     std::vector<ScoreRecord> records;
-    if (!ReadRecordsOrBecomeHuman(&records)) return;
+    if (!ReadRecordsOrSayWhy(dialog, &records)) return;
     for (const ScoreRecord& record : records) {
         char line[SCORE_LINE_WIDTH];
         FormatScoreLine(record, line);
@@ -114,6 +133,10 @@ INT_PTR DISPSCORESPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
                     return TRUE;
                 case SCORES_DELETE:
                     ChangeSelected(dialog, DeletePlayer);
+                    return TRUE;
+                case SCORES_LIST:
+                    if (HIWORD(wParam) != LBN_SELCHANGE) return FALSE;
+                    EnableScoreButtons(dialog);
                     return TRUE;
                 default:
                     return FALSE;

@@ -5,6 +5,7 @@
 
 #include "MainWindow.h"
 #include "PhaseControls.h"
+#include "ScoresCommand.h"
 #include "WindowScreen.h"
 #include "engine/TurnEngine.h"
 #include "model/GameState.h"
@@ -81,7 +82,7 @@ void RightDoubleClick(HWND hwnd) {
 
 void TurnCommand(HWND hwnd, int id) {
     switch (id) {
-        case CMD_SCORES: ShowScoresDialog(hwnd); break;
+        case CMD_SCORES: RunScoresCommand(hwnd); break;
         case CMD_EXIT: SendMessage(hwnd, WM_CLOSE, 0, 0); return;
         case CMD_SEE_HAND: ShowHandDialog(hwnd); break;
         case CMD_OPTIONS:

@@ -21,10 +21,10 @@ namespace {
 constexpr COLORREF RIGHT_TEXT = 0x00FF0000;
 constexpr COLORREF WRONG_TEXT = 0x000000FF;
 
-// "%s accuses %s, in the %s,\n  using the %s, for reasons of %s" at its longest:
+// "%s accuses %s, in the %s,\nusing the %s, for reasons of %s" at its longest:
 // a player's name and four card names ("You accuse" is shorter).
 constexpr std::size_t SENTENCE_SIZE = (NAME_WIDTH - 1) + 4 * (CARD_NAME_WIDTH - 1) + TextLength(" accuses ") +
-                                      TextLength(", in the ") + TextLength(",\n  using the ") +
+                                      TextLength(", in the ") + TextLength(",\nusing the ") +
                                       TextLength(", for reasons of ") + 1;
 constexpr std::size_t RESULT_TEXT_SIZE = 64;
 
@@ -44,11 +44,11 @@ void SetSentence(HWND dialog) {
     std::size_t length = 0;
     if (p == 0)
         length = static_cast<std::size_t>(
-            wsprintf(sentence, "You accuse %.31s, in the %.31s,\n  using the %.31s", suspect, room, weapon));
+            wsprintf(sentence, "You accuse %.31s, in the %.31s,\nusing the %.31s", suspect, room, weapon));
     else
-        length = static_cast<std::size_t>(wsprintf(sentence,
-                                                   "%.15s accuses %.31s, in the %.31s,\n  using the %.31s",
-                                                   Game.ComputerNames[p], suspect, room, weapon));
+        length =
+            static_cast<std::size_t>(wsprintf(sentence, "%.15s accuses %.31s, in the %.31s,\nusing the %.31s",
+                                              Game.ComputerNames[p], suspect, room, weapon));
     if (Game.UseMotives)
         std::snprintf(sentence + length, sizeof sentence - length, ", for reasons of %.31s", motive);
     SetDlgItemText(dialog, ACCUSATION_SENTENCE, sentence);

@@ -62,14 +62,18 @@ HWND CreateChild(HWND dialog, const char* className, const char* text, PixelRect
 
 constexpr std::size_t SEEN_BY_SIZE = sizeof "Seen by: 2 3 4";
 
-// "Seen by:" (only without motives, where there is room for it) and the
-// screen numbers 2..4 of the computers that have seen the card.
+// "Seen by:" and the screen numbers 2..4 of the computers that have seen
+// the card. With motives the static beside the button is narrow: the
+// numbers go on a line of their own under the label.
 void SeenByText(int slot, char (&text)[SEEN_BY_SIZE]) {
-    std::size_t length = static_cast<std::size_t>(wsprintf(text, "%s", Game.UseMotives ? "" : "Seen by:"));
-    for (int j = 1; j < PLAYER_COUNT; ++j)
-        if (Game.Hands[0].shownTo[slot] & (1 << j))
-            length +=
-                static_cast<std::size_t>(std::snprintf(text + length, SEEN_BY_SIZE - length, " %d", j + 1));
+    std::size_t length = static_cast<std::size_t>(wsprintf(text, "%s", "Seen by:"));
+    const char* gap = Game.UseMotives ? "\n" : " ";
+    for (int j = 1; j < PLAYER_COUNT; ++j) {
+        if (!(Game.Hands[0].shownTo[slot] & (1 << j))) continue;
+        length +=
+            static_cast<std::size_t>(std::snprintf(text + length, SEEN_BY_SIZE - length, "%s%d", gap, j + 1));
+        gap = " ";
+    }
 }
 
 void InitDialog(HWND dialog, ShowCardArgs* args) {

@@ -8,6 +8,7 @@
 #include "TurnDialogSupport.h"
 #include "engine/Suggestions.h"
 #include "model/GameState.h"
+#include "model/NormaliseSheets.h"
 #include "modules/ModuleDialogs.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
@@ -88,12 +89,16 @@ bool ChooseCard(HWND dialog, int16_t card) {
 }
 
 // The human's own notes colour each card: red in the envelope, blue its own,
-// green a computer's; an open card keeps the system's colours.
+// green a computer's; an open card keeps the system's colours. The notes are
+// read as the notes dialog shows them, so three exclusions make a card red
+// here too before the notes were ever kept with OK.
 INT_PTR ColorCard(HDC hdc, HWND control) {
-    if (!Game.ColorCoding || !Game.KnowledgeHeads[0]) return FALSE;
+    if (!Game.ColorCoding) return FALSE;
     const int16_t card = CardOfButton(GetDlgCtrlID(control));
-    if (card < 0) return FALSE;
-    const int16_t entry = Game.KnowledgeHeads[0]->cell[card];
+    int16_t holder[CARD_COUNT];
+    if (card < 0 || !NormalisedHolderCells(Game.KnowledgeHeads[0], Game.UseMotives != 0, holder))
+        return FALSE;
+    const int16_t entry = holder[card];
     if (entry == 0) return FALSE;
     COLORREF color = OTHERS_CARD_TEXT;
     if (entry == IN_ENVELOPE)

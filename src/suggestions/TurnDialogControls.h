@@ -50,10 +50,12 @@ constexpr PixelRect ShowButtonPlace(int slot, bool motives) {
     if (!motives) return {26 + c, 222, 80, 30};
     return {20 + c, HandSlotRow(slot, motives) ? 434 : 220, 50, 30};
 }
+// With motives the static stands beside the button, two lines high ("Seen
+// by:" over the numbers), as wide as the gap up to the next card allows.
 constexpr PixelRect SeenByPlace(int slot, bool motives) {
     const int c = CARD_SPACING * HandSlotColumn(slot, motives);
     if (!motives) return {16 + c, 260, 100, 30};
-    return {74 + c, HandSlotRow(slot, motives) ? 440 : 226, 50, 30};
+    return {74 + c, HandSlotRow(slot, motives) ? 440 : 226, 54, 30};
 }
 constexpr PixelRect NoCardsButtonPlace(bool motives) {
     return motives ? PixelRect{60, 226, 260, 30} : PixelRect{180, 236, 260, 30};

@@ -91,16 +91,43 @@ TEST_F(NotesSheet, ThreeExclusionsPutTheCardInTheEnvelopeAndLockItsRow) {
         const SheetGeometry g = MeasureSheet(dialog, false);
         for (int j = 1; j < 4; ++j) Press(dialog, g.BoxOf(card, j));
         expectEnvelope(dialog);
-        Press(dialog, g.BoxOf(card, 2));  // the row is locked now
-        expectEnvelope(dialog);
         PressDialogButton(dialog, IDOK);
     });
     EXPECT_EQ(HolderSheet()->cell[card], IN_ENVELOPE);
     EXPECT_EQ(ExclusionMask(ExclusionSheet()->cell[card]) & 0xF, 0xF);
     WithNotes([&](HWND dialog) {
         expectEnvelope(dialog);
+        Press(dialog, MeasureSheet(dialog, false).BoxOf(card, 2));  // kept: the row is locked now
+        expectEnvelope(dialog);
         PressDialogButton(dialog, IDCANCEL);
     });
+}
+
+// Within one opening a box the player marked clears again, even after the
+// paint has put its card in the envelope: the row is open again, and OK
+// keeps the other two marks only.
+TEST_F(NotesSheet, AThirdExclusionCanBeTakenBackInTheSameOpening) {
+    for (int takenBack = 1; takenBack < 4; ++takenBack) {
+        SCOPED_TRACE(testing::Message() << "column " << takenBack << " taken back");
+        const int16_t card = OpenCard(ROOM_FIRST, ROOM_COUNT, takenBack - 1);
+        ASSERT_GE(card, 0);
+        const uint16_t before = ExclusionMask(ExclusionSheet()->cell[card]);
+        WithNotes([&](HWND dialog) {
+            const SheetGeometry g = MeasureSheet(dialog, false);
+            const int s = g.SectionOfCard(card), row = g.RowOfCard(card);
+            for (int j = 1; j < 4; ++j) Press(dialog, g.BoxOf(card, j));
+            ASSERT_EQ(Grab(dialog).pixelColor(g.BoxOf(card, 1)), Red) << "the paint made it the envelope's";
+            Press(dialog, g.BoxOf(card, takenBack));
+            const QImage image = Grab(dialog);
+            for (int j = 1; j < 4; ++j)
+                EXPECT_EQ(image.pixelColor(g.BoxOf(card, j)), j == takenBack ? White : Black)
+                    << "column " << j;
+            EXPECT_EQ(CountPixels(image, g.Text(s, row, g.namesX, 40), IsRed), 0) << "the name black again";
+            PressDialogButton(dialog, IDOK);
+        });
+        EXPECT_EQ(HolderSheet()->cell[card], 0);
+        EXPECT_EQ(ExclusionMask(ExclusionSheet()->cell[card]), before | (0xE & ~(1u << takenBack)));
+    }
 }
 
 TEST_F(NotesSheet, ADoubleClickOnTheGridTogglesOnce) {

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -204,6 +206,72 @@ TEST(Controls, TypingNotifiesTheProcedureAndEditLimitsCutOnlyWhatIsTyped) {
         TypeInto(dlg, 20, "Again twenty chars!!");
         EXPECT_EQ(ItemText(dlg, 20), "Again twenty ch");
     });
+}
+
+// A classic combo box never completes inline: what is typed is what the
+// field holds, whatever the list holds; the list is still there to choose from.
+TEST(Controls, AnEditableComboBoxHoldsExactlyWhatIsTyped) {
+    struct Case {
+        const char* typed;
+        const char* held;
+    } cases[] = {
+        {"Ann", "Ann"},    // the beginning of a listed name
+        {"anna", "anna"},  // a listed name in another letter case
+        {"Anna", "Anna"},  // a listed name
+        {"Bo", "Bo"},      // nothing listed begins with it
+    };
+    for (const Case& c : cases) {
+        RunControls([&](HWND dlg) {
+            for (const char* name : {"Anna", "Annabel", "Carl"}) Send(dlg, 10, CB_ADDSTRING, 0, name);
+            SetDlgItemText(dlg, 10, "");
+            TypeInto(dlg, 10, c.typed);
+            EXPECT_EQ(ItemText(dlg, 10), c.held) << "typed " << c.typed;
+            PressDialogButton(dlg, IDOK);
+        });
+    }
+    std::string chosen;
+    RunControls([&](HWND dlg) {
+        for (const char* name : {"Anna", "Annabel", "Carl"}) Send(dlg, 10, CB_ADDSTRING, 0, name);
+        SetDlgItemText(dlg, 10, "");
+        TypeInto(dlg, 10, "Ann");
+        RECT r{};
+        GetWindowRect(GetDlgItem(dlg, 10), &r);
+        POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ScreenToClient(dlg, &middle);
+        QTest::keyClick(QApplication::activeModalWidget()->childAt(middle.x, middle.y), Qt::Key_Down);
+        chosen = ItemText(dlg, 10);
+    });
+    EXPECT_EQ(chosen, "Anna");
+}
+
+// A line is as wide as it is drawn, its fields at their tab stops: a
+// horizontal scroll bar only for a line that does not fit.
+TEST(Controls, AListShowsAHorizontalScrollBarOnlyForALineThatDoesNotFit) {
+    struct Case {
+        const char* line;
+        bool scrollBar;
+    } cases[] = {
+        {"Ada\t1\t2\t3", false},  // three default stops of 32 units: well inside 120
+        {"Ada\t\t\t\t\t\t\t\t\t\t\t\t9", true},
+        {"A line far wider than the list it is shown in, without a stop", true},
+    };
+    for (const Case& c : cases) {
+        bool shown = !c.scrollBar;
+        RunControls([&](HWND dlg) {
+            Send(dlg, 30, LB_ADDSTRING, 0, c.line);
+            RECT r{};
+            GetWindowRect(GetDlgItem(dlg, 30), &r);
+            POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            ScreenToClient(dlg, &middle);
+            QWidget* at = QApplication::activeModalWidget()->childAt(middle.x, middle.y);
+            while (at && !qobject_cast<QListWidget*>(at)) at = at->parentWidget();
+            auto* list = qobject_cast<QListWidget*>(at);
+            ASSERT_NE(list, nullptr);
+            QApplication::processEvents();  // the scroll bars follow the new line
+            shown = list->horizontalScrollBar()->isVisible();
+        });
+        EXPECT_EQ(shown, c.scrollBar) << c.line;
+    }
 }
 
 TEST(Controls, DlgDirListListsTheMatchingFilesOnly) {

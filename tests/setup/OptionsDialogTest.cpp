@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QTest>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -54,6 +55,17 @@ std::string ModuleFileName(HINSTANCE module) {
     char name[1024];
     GetModuleFileName(module, name, sizeof name);
     return name;
+}
+
+// Types into the control as a person would: into the widget under its middle.
+void TypeInto(HWND dialog, int id, const char* text) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, id), &r);
+    POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ScreenToClient(dialog, &middle);
+    QWidget* target = QApplication::activeModalWidget()->childAt(middle.x, middle.y);
+    ASSERT_NE(target, nullptr);
+    QTest::keyClicks(target, QString::fromUtf8(text));
 }
 
 bool EndsWith(const std::string& s, const std::string& end) {
@@ -284,6 +296,32 @@ TEST_F(Options, PlayerNamesAreRecordedWhenNoRecordHasExactlyThatName) {
     }
 }
 
+// The name field holds what the player types: the beginning of a listed
+// name is a new player, not the listed one.
+TEST_F(Options, ATypedNameIsTakenAsTypedNeverCompletedFromTheList) {
+    struct Case {
+        const char* typed;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"Ann", {"Anna", "Annabel", "Ann"}},
+        {"anna", {"Anna", "Annabel", "anna"}},
+        {"Anna", {"Anna", "Annabel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WriteRecords({"Anna", "Annabel"});
+        ASSERT_TRUE(RunOptions([&](HWND d) {
+            SetDlgItemText(d, NAME_BOX, "");
+            TypeInto(d, NAME_BOX, c.typed);
+            PressDialogButton(d, IDOK);
+        }));
+        EXPECT_STREQ(Game.PlayerName, c.typed);
+        EXPECT_EQ(Setting(KEY_PLNAME1), c.typed);
+        EXPECT_EQ(RecordNames(), c.after);
+        EXPECT_EQ(Status(), " 1 " + std::string(c.typed) + "     ");
+    }
+}
+
 TEST_F(Options, ATypedNameIsCutToFifteenCharacters) {
     WriteRecords({});
     ASSERT_TRUE(RunOptions([](HWND d) {
@@ -350,6 +388,35 @@ TEST_F(Options, ChoosingACardSetShowsItsCharacterNames) {
         EXPECT_EQ(CharacterButtons(d), other);
         PressDialogButton(d, IDCANCEL);
     }));
+}
+
+// The card set in use is selected whatever letter case the settings spell
+// its name in; a line in the very same letter case comes first.
+TEST_F(Options, TheCardSetInUseIsFoundInAnyLetterCase) {
+    ASSERT_TRUE(WriteOneColourCardSet(InDir("Other.vtl"), Qt::magenta));
+    ASSERT_TRUE(WriteOneColourCardSet(InDir("other.vtl"), Qt::cyan));
+    struct Case {
+        const char* setting;
+        const char* selected;  // "" for none
+    } cases[] = {
+        {"starship.vtl", "starship.vtl"},
+        {"Starship.vtl", "starship.vtl"},
+        {"STARSHIP.VTL", "starship.vtl"},
+        {"other.vtl", "other.vtl"},
+        {"Other.vtl", "Other.vtl"},
+        {"missing.vtl", ""},
+        {"starship", ""},  // the beginning of a name is not the name
+    };
+    for (const Case& c : cases) {
+        std::strcpy(Game.CardSetFile, c.setting);
+        std::string selected = "?";
+        ASSERT_TRUE(RunOptions([&](HWND d) {
+            const LRESULT line = SendDlgItemMessage(d, LIST, LB_GETCURSEL, 0, 0);
+            selected = line == LB_ERR ? "" : ListLines(d, LIST, LB_GETCOUNT, LB_GETTEXT)[size_t(line)];
+            PressDialogButton(d, IDCANCEL);
+        }));
+        EXPECT_EQ(selected, c.selected) << "set in use: " << c.setting;
+    }
 }
 
 // A card set that does not load leaves the one in play, and its setting, as

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "GameWindowFixture.h"
+#include "ScoresListClicks.h"
 #include "setup/RecordsFile.h"
 #include "setup/Scores.h"
 #include "services/Paths.h"
@@ -140,7 +141,7 @@ TEST_F(ScoresOfForeignNames, ARecordWhoseNameIsNotUtf8CanBeDeleted) {
         char text[SCORE_LINE_WIDTH * 4] = "";
         SendDlgItemMessage(w.hwnd, SCORES_LIST, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(text));
         line = text;
-        SendDlgItemMessage(w.hwnd, SCORES_LIST, LB_SETCURSEL, 0, 0);
+        EXPECT_TRUE(ClickScoresLine(w.hwnd, 0));
         PressDialogButton(w.hwnd, SCORES_DELETE);
         PressDialogButton(w.hwnd, IDCANCEL);
         return true;

@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
+#include <QScrollBar>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "GameWindowFixture.h"
+#include "ScoresListClicks.h"
 #include "modules/ModuleIds.h"
+#include "platform/Profile.h"
 #include "setup/Scores.h"
 #include "shell/MainWindow.h"
 #include "services/Paths.h"
+#include "services/Settings.h"
 
 namespace {
 
@@ -42,11 +47,12 @@ std::vector<std::string> ListLines(HWND dialog) {
     return lines;
 }
 
+// Clicks the player's line, as a person would.
 void Select(HWND dialog, const std::string& name) {
     const LRESULT row = SendDlgItemMessage(dialog, SCORES_LIST, LB_FINDSTRING, static_cast<WPARAM>(-1),
                                            reinterpret_cast<LPARAM>((name + "\t").c_str()));
     ASSERT_NE(row, LB_ERR) << name;
-    SendDlgItemMessage(dialog, SCORES_LIST, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    ASSERT_TRUE(ClickScoresLine(dialog, static_cast<int>(row))) << name;
 }
 
 class ScoresDialog : public GameWindow {
@@ -80,10 +86,13 @@ protected:
     }
 };
 
-TEST_F(ScoresDialog, AMissingFileShowsNoLineAndMakesThePlayerHuman) {
+// No records yet is no trouble: nothing is listed, nothing is said, and the
+// player keeps the name (OK in the options then records it).
+TEST_F(ScoresDialog, AMissingFileShowsNoLineAndThePlayerKeepsTheName) {
     std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "Ada");
     EXPECT_TRUE(OpenScores().empty());
-    EXPECT_STREQ(Game.PlayerName, "Human");
+    EXPECT_STREQ(Game.PlayerName, "Ada");
+    EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(Records().empty());
 }
 
@@ -127,11 +136,87 @@ TEST_F(ScoresDialog, ResetAndDeleteWithNoLineSelectedDoNothing) {
     std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "Ada");
     OpenScores([](HWND dialog) {
         ASSERT_EQ(SendDlgItemMessage(dialog, SCORES_LIST, LB_GETCURSEL, 0, 0), LB_ERR);
-        EXPECT_TRUE(PressDialogButton(dialog, SCORES_RESET));
-        EXPECT_TRUE(PressDialogButton(dialog, SCORES_DELETE));
+        EXPECT_FALSE(PressDialogButton(dialog, SCORES_RESET)) << "gray";
+        EXPECT_FALSE(PressDialogButton(dialog, SCORES_DELETE)) << "gray";
+        SendDialogCommand(dialog, SCORES_RESET);  // past the gray buttons
+        SendDialogCommand(dialog, SCORES_DELETE);
     });
     EXPECT_EQ(Records(), file);
     EXPECT_STREQ(Game.PlayerName, "Ada");
+}
+
+// Reset and Delete act on the selected line: gray until the player selects
+// one, and so always gray with nothing listed.
+TEST_F(ScoresDialog, ResetAndDeleteAreGrayUntilALineIsSelected) {
+    struct Case {
+        std::string file;
+        const char* clicked;  // nullptr: no line clicked
+        bool enabled;
+    } cases[] = {
+        {"", nullptr, false},
+        {Rec("Ada") + Rec("Bo"), nullptr, false},
+        {Rec("Ada") + Rec("Bo"), "Bo", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicked ? c.clicked : "no line clicked");
+        WriteRecords(c.file);
+        OpenScores([&](HWND dialog) {
+            if (c.clicked) Select(dialog, c.clicked);
+            EXPECT_EQ(Enabled(GetDlgItem(dialog, SCORES_RESET)), c.enabled);
+            EXPECT_EQ(Enabled(GetDlgItem(dialog, SCORES_DELETE)), c.enabled);
+        });
+    }
+}
+
+// Deleting the player's own record: the status line says "Human" as soon as
+// the dialog closes (while it shows the human), and the settings say so, so
+// the next start does not bring back a name without a record. Another
+// player's record leaves name, line and settings alone.
+TEST_F(ScoresDialog, DeletingTheOwnRecordMakesThePlayerHumanEverywhere) {
+    struct Case {
+        const char* deleted;
+        const char* statusBefore;
+        const char* statusAfter;
+        const char* name;   // PlayerName after, and at the next start
+        const char* saved;  // "plname1"
+    } cases[] = {
+        {"Ada", " 1 Ada     ", " 1 Human     ", "Human", "Human"},
+        {"Ada", " 3 Sergeant Wren     ", " 3 Sergeant Wren     ", "Human", "Human"},  // a computer's turn
+        {"Bo", " 1 Ada     ", " 1 Ada     ", "Ada", "Ada"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.deleted) + " while the status line shows" + c.statusBefore);
+        QFile::remove(IniPath);
+        WriteSetting(IniPath, KEY_PLNAME1, "Ada");  // as the options saved the player
+        WriteRecords(Rec("Ada", {1}) + Rec("Bo"));
+        std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "Ada");
+        SetWindowText(StatusLine, c.statusBefore);
+        OpenScores([&](HWND dialog) {
+            Select(dialog, c.deleted);
+            EXPECT_TRUE(PressDialogButton(dialog, SCORES_DELETE));
+        });
+        EXPECT_EQ(Status(), c.statusAfter);
+        EXPECT_STREQ(Game.PlayerName, c.name);
+        char saved[NAME_WIDTH];
+        GetPrivateProfileString(SETTINGS_SECTION, KEY_PLNAME1, "-", saved, sizeof saved, IniPath);
+        EXPECT_STREQ(saved, c.saved);
+        ReadSettings(IniPath);
+        EXPECT_STREQ(Game.PlayerName, c.name) << "at the next start";
+    }
+}
+
+// The widest lines a record makes (a name of 15 letters, counters at their
+// largest) fit the list: no horizontal scroll bar.
+TEST_F(ScoresDialog, EveryLineFitsWithoutAHorizontalScrollBar) {
+    WriteRecords(Rec("Wilhelmina Quix", {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767}) +
+                 Rec("Ada", {1, 2, 3}));
+    bool scrollBar = true;
+    OpenScores([&](HWND dialog) {
+        QListWidget* list = ScoresListWidget(dialog);
+        ASSERT_NE(list, nullptr);
+        scrollBar = list->horizontalScrollBar()->isVisible();
+    });
+    EXPECT_FALSE(scrollBar);
 }
 
 TEST_F(ScoresDialog, AFifteenCharacterNameIsCutAtItsTab) {

@@ -110,7 +110,7 @@ TEST_F(MotiveAccusations, TheHumanWrongOnlyInTheMotiveLoses) {
     EXPECT_EQ(MakeAccusation(MainWindow, 0), 0);
     EXPECT_EQ(result.pictures, 4);
     const std::string expected = "You accuse Card " + std::to_string(s.suspect) + ", in the Card " +
-                                 std::to_string(ROOM_FIRST + s.room) + ",\n  using the Card " +
+                                 std::to_string(ROOM_FIRST + s.room) + ",\nusing the Card " +
                                  std::to_string(WEAPON_FIRST + s.weapon) + ", for reasons of Card " +
                                  std::to_string(MOTIVE_FIRST + wrongMotive);
     EXPECT_EQ(result.sentence, expected);

@@ -61,7 +61,7 @@ TEST_F(LongNames, TheAccusationIsToldWhole) {
     EXPECT_EQ(MakeAccusation(MainWindow, 1), 1);
     const CardQuad& s = Game.Solution;
     EXPECT_EQ(sentence, "Fifteen Letters accuses " + LongName(s.suspect) + ", in the " +
-                            LongName(ROOM_FIRST + s.room) + ",\n  using the " +
+                            LongName(ROOM_FIRST + s.room) + ",\nusing the " +
                             LongName(WEAPON_FIRST + s.weapon) + ", for reasons of " +
                             LongName(MOTIVE_FIRST + s.motive));
 }
