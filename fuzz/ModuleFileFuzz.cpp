@@ -35,8 +35,7 @@
 #include "setup/CardViewers.h"
 #include "shell/Entry.h"
 #include "shell/MainWindow.h"
-#include "suggestions/Accusation.h"
-#include "suggestions/Suggestion.h"
+#include "shell/TurnRounds.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QStringDecoder>
 
 #include "CardSetRules.h"
-#include "platform/internal/Objects.h"
+#include "platform/ModuleContents.h"
 
 namespace {
 
@@ -40,13 +40,13 @@ Decoded Decode(const QByteArray& bytes) {
 
 std::string Size(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
-const QByteArray* Entry(const ModuleObject& set, const std::string& key) {
+const QByteArray* Entry(const ModuleContents& set, const std::string& key) {
     auto it = set.entries.find(key);
     return it == set.entries.end() ? nullptr : &it->second;
 }
 
 // "5.png (suspect 5, Pilot Juno Hale)"
-std::string Label(const ModuleObject& set, const RequiredPicture& p, bool twice) {
+std::string Label(const ModuleContents& set, const RequiredPicture& p, bool twice) {
     std::string label = p.name + (twice ? "@2x.png" : ".png") + " (" + p.role;
     if (auto name = set.strings.find(p.nameString);
         p.nameString && name != set.strings.end() && !name->second.empty())
@@ -54,10 +54,9 @@ std::string Label(const ModuleObject& set, const RequiredPicture& p, bool twice)
     return label + ")";
 }
 
-void CheckPicture(const ModuleObject& set, const RequiredPicture& p, std::vector<Finding>& out) {
-    const std::string key = UpperAscii(p.name);
-    const QByteArray* one = Entry(set, "B:" + key);
-    const QByteArray* two = Entry(set, "B2:" + key);
+void CheckPicture(const ModuleContents& set, const RequiredPicture& p, std::vector<Finding>& out) {
+    const QByteArray* one = Entry(set, PictureKey(p.name));
+    const QByteArray* two = Entry(set, TwiceSizePictureKey(p.name));
     if (!one && !two) {
         out.push_back({Finding::Kind::Problem, "missing picture " + Label(set, p, false)});
         return;
@@ -89,7 +88,7 @@ bool IsCleanUtf8(const std::string& text) {
     return !decoder.hasError();
 }
 
-void CheckString(const ModuleObject& set, const RequiredString& s, std::vector<Finding>& out) {
+void CheckString(const ModuleContents& set, const RequiredString& s, std::vector<Finding>& out) {
     const std::string label = "string " + std::to_string(s.id) + " (" + s.role + ")";
     const Finding::Kind missingKind = s.optional ? Finding::Kind::Warning : Finding::Kind::Problem;
     auto it = set.strings.find(s.id);
@@ -112,7 +111,7 @@ void CheckString(const ModuleObject& set, const RequiredString& s, std::vector<F
 
 }  // namespace
 
-std::vector<Finding> CheckCardSet(const ModuleObject& set) {
+std::vector<Finding> CheckCardSet(const ModuleContents& set) {
     std::vector<Finding> findings;
     for (const RequiredString& s : RequiredStrings()) CheckString(set, s, findings);
     for (const RequiredPicture& p : RequiredPictures()) CheckPicture(set, p, findings);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-struct ModuleObject;
+struct ModuleContents;
 
 struct Finding {
     enum class Kind { Problem, Warning };
@@ -18,6 +18,6 @@ struct Finding {
 // Problems make a set incomplete: a missing name, a missing picture, one that
 // cannot be decoded or has the wrong size (a twice-size twin included).
 // Warnings do not: a missing author, a name too long to be shown whole.
-std::vector<Finding> CheckCardSet(const ModuleObject& set);
+std::vector<Finding> CheckCardSet(const ModuleContents& set);
 
 bool IsComplete(const std::vector<Finding>& findings);

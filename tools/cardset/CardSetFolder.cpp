@@ -9,8 +9,7 @@
 #include <map>
 
 #include "CardSetRules.h"
-#include "platform/internal/ModuleArchive.h"
-#include "platform/internal/Objects.h"
+#include "platform/ModuleContents.h"
 
 namespace {
 
@@ -79,6 +78,6 @@ CardSetFiles ReadCardSetFolder(const QString& folder) {
     return set;
 }
 
-void AddToModule(const CardSetFiles& set, ModuleObject* module) {
-    for (const auto& [name, bytes] : set.files) AddModuleEntry(module, name, bytes);
+void AddToModule(const CardSetFiles& set, ModuleContents* module) {
+    for (const auto& [name, bytes] : set.files) AddModuleContentsEntry(module, name, bytes);
 }

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-struct ModuleObject;
+struct ModuleContents;
 
 struct CardSetFiles {
     std::vector<std::pair<QString, QByteArray>> files;  // name in the archive, bytes; packing order
@@ -23,4 +23,4 @@ struct CardSetFiles {
 CardSetFiles ReadCardSetFolder(const QString& folder);
 
 // Adds the files to the module as the game adds an archive's entries.
-void AddToModule(const CardSetFiles& set, ModuleObject* module);
+void AddToModule(const CardSetFiles& set, ModuleContents* module);

@@ -12,8 +12,7 @@
 #include "CardSetArchive.h"
 #include "CardSetCheck.h"
 #include "CardSetFolder.h"
-#include "platform/internal/ModuleArchive.h"
-#include "platform/internal/Objects.h"
+#include "platform/ModuleContents.h"
 
 namespace {
 
@@ -51,12 +50,12 @@ void WarnAboutName(const std::string& file) {
 }
 
 // Reads the archive as the game does; false (after saying why) when it cannot.
-bool ReadArchive(const std::string& file, ModuleObject* set) {
+bool ReadArchive(const std::string& file, ModuleContents* set) {
     if (!QFileInfo(QString::fromStdString(file)).isFile()) {
         std::printf("%s: no such file\n", file.c_str());
         return false;
     }
-    if (!ReadModuleArchive(QString::fromStdString(file), set)) {
+    if (!ReadModuleContents(QString::fromStdString(file), set)) {
         std::printf(
             "%s: not a card-set archive (not a zip file, damaged, or beyond the game's size limits)\n",
             file.c_str());
@@ -66,7 +65,7 @@ bool ReadArchive(const std::string& file, ModuleObject* set) {
 }
 
 int Check(const std::string& file) {
-    ModuleObject set;
+    ModuleContents set;
     if (!ReadArchive(file, &set)) return INCOMPLETE;
     WarnAboutName(file);
     if (!Report(file, CheckCardSet(set))) return INCOMPLETE;
@@ -82,7 +81,7 @@ int Pack(const std::string& folder, const std::string& file) {
     }
     for (const std::string& left : files.leftOut)
         std::printf("%s: left out %s\n", folder.c_str(), left.c_str());
-    ModuleObject fromFolder;
+    ModuleContents fromFolder;
     AddToModule(files, &fromFolder);
     if (!Report(folder, CheckCardSet(fromFolder))) {
         std::printf("%s: not written\n", file.c_str());
@@ -98,7 +97,7 @@ int Pack(const std::string& folder, const std::string& file) {
         return INCOMPLETE;
     }
     // Its findings are the folder's, told above, unless the archive lost something.
-    ModuleObject written;
+    ModuleContents written;
     bool complete = ReadArchive(part, &written);
     if (complete && !IsComplete(CheckCardSet(written))) complete = Report(file, CheckCardSet(written));
     if (!complete || std::rename(part.c_str(), file.c_str()) != 0) {

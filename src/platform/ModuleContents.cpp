@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ModuleContents.h"
+
+#include "internal/ModuleArchive.h"
+
+namespace {
+
+void CopyOut(const ModuleObject& module, ModuleContents* contents) {
+    contents->entries = module.entries;
+    contents->strings = module.strings;
+}
+
+}  // namespace
+
+std::string PictureKey(const std::string& name) { return "B:" + UpperAscii(name); }
+std::string TwiceSizePictureKey(const std::string& name) { return "B2:" + UpperAscii(name); }
+
+bool ReadModuleContents(const QString& path, ModuleContents* contents) {
+    ModuleObject module;
+    if (!ReadModuleArchive(path, &module)) return false;
+    CopyOut(module, contents);
+    return true;
+}
+
+bool AddModuleContentsEntry(ModuleContents* contents, const QString& relativePath, const QByteArray& bytes) {
+    ModuleObject module;
+    module.entries = contents->entries;
+    module.strings = contents->strings;
+    if (!AddModuleEntry(&module, relativePath, bytes)) return false;
+    CopyOut(module, contents);
+    return true;
+}
