@@ -49,7 +49,7 @@ const OptionSpec Options[] = {
      [](StartupOptions& o, const char*) { return o.version = true; }},
     {"--seed", "N", "fix the seed of the game's random numbers (0..4294967295), so that a run replays",
      TakeSeed},
-    {"--screenshot", "FILE", "start, save the main window's picture as a PNG file and exit",
+    {"--screenshot", "FILE", "start, save the main window's picture (PNG, or BMP or PPM by the name's ending) and exit",
      [](StartupOptions& o, const char* file) {
          o.screenshotFile = file;
          return *file != '\0';

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vestrel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The screenshot's file extension names its format: ".bmp" writes the same
 # picture as an uncompressed BMP, an extension no writer knows gives a PNG.
 set -euo pipefail
