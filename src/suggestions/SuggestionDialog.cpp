@@ -21,6 +21,9 @@ constexpr COLORREF ENVELOPE_TEXT = 0x000000FF;
 constexpr COLORREF OWN_CARD_TEXT = 0x00FF0000;
 constexpr COLORREF OTHERS_CARD_TEXT = 0x0000BF00;
 
+constexpr const char* ACCUSATION_CAPTION = "Make an Accusation";
+constexpr const char* ACCUSE_BUTTON_TEXT = "Accuse";
+
 // A suggestion (the room fixed) or an accusation: set when the dialog opens.
 bool Accusing = false;
 
@@ -54,8 +57,14 @@ void InitDialog(HWND dialog, const NamingArgs* args) {
         s.room = Game.Players[0].room;
         if (s.room >= 0 && s.room < ROOM_COUNT)
             CheckRadioButton(dialog, FIRST_ROOM_BUTTON, LAST_ROOM_BUTTON, FIRST_ROOM_BUTTON + s.room);
+        // The room of a suggestion is the piece's: the others cannot be chosen and look so.
+        for (int16_t room = 0; room < ROOM_COUNT; ++room)
+            if (room != s.room) EnableWindow(GetDlgItem(dialog, FIRST_ROOM_BUTTON + room), FALSE);
     } else {
         s.room = -1;
+        // An accusation ends the game: the dialog says that this is one.
+        SetWindowText(dialog, ACCUSATION_CAPTION);
+        SetDlgItemText(dialog, IDOK, ACCUSE_BUTTON_TEXT);
     }
     s.motive = Game.UseMotives ? int16_t(-1) : int16_t(0);
     EnableWindow(GetDlgItem(dialog, IDOK), FALSE);

@@ -50,6 +50,37 @@ TEST_F(Suggestions, AnAccusationWaitsForTheRoomAndMovesNobody) {
     EXPECT_EQ(Where(2), before);
 }
 
+// A suggestion and an accusation look different: the accusation says so in
+// its caption and on OK; in a suggestion only the piece's room looks choosable.
+TEST_F(Suggestions, ASuggestionAndAnAccusationLookDifferent) {
+    struct Case {
+        bool accusing;
+        std::string caption, ok;
+        std::string roomsEnabled;  // rooms 0..8
+    };
+    for (const Case& c : {Case{false, "Name the Cards", "OK", "000100000"},
+                          Case{true, "Make an Accusation", "Accuse", "111111111"}}) {
+        Game.Players[0].room = 3;
+        std::string caption, ok, rooms;
+        onTurnDialog = [&](const OpenedWindow& w) {
+            if (!Is(w, SUSPICION_TEMPLATE)) return false;
+            char text[64] = "";
+            GetWindowText(w.hwnd, text, sizeof text);
+            caption = text;
+            ok = DialogItemText(w.hwnd, IDOK);
+            for (int id = FIRST_ROOM_BUTTON; id <= LAST_ROOM_BUTTON; ++id)
+                rooms += IsWindowEnabled(GetDlgItem(w.hwnd, id)) ? '1' : '0';
+            PressDialogButton(w.hwnd, IDCANCEL);
+            return true;
+        };
+        if (c.accusing) MakeAccusation(MainWindow, 0);
+        else MakeSuggestion(MainWindow, 0);
+        EXPECT_EQ(caption, c.caption) << "accusing " << c.accusing;
+        EXPECT_EQ(ok, c.ok) << "accusing " << c.accusing;
+        EXPECT_EQ(rooms, c.roomsEnabled) << "accusing " << c.accusing;
+    }
+}
+
 TEST_F(Suggestions, TheRoomOfASuggestionIsTheHumansRoom) {
     Game.Players[0].room = 3;
     bool ownRoomMarked = false, otherMarked = true;
