@@ -26,8 +26,10 @@ void Close(HWND dialog) {
     if (!DialogHasEnded(dialog)) SendDialogCommand(dialog, IDOK);
 }
 
+// The dice turn, the player looks at them, then takes them.
 void TurnTheDice(HWND dialog) {
     for (int i = 0; i < DICE_TURNS; ++i) SendMessage(dialog, WM_TIMER, DICE_TIMER, 0);
+    UpdateWindow(dialog);
     PressDialogButton(dialog, IDOK);
 }
 

@@ -14,6 +14,7 @@ namespace {
 // total taken by OK and the area the faces are painted in.
 struct DiceState {
     int16_t faces[2];
+    int16_t painted[2];  // the faces the last paint showed, 0 before any
     int16_t ticks;
     int16_t total;
     RECT area;
@@ -28,7 +29,7 @@ void Throw() {
 void InitDice(HWND dialog) {
     RECT client{};
     GetClientRect(dialog, &client);
-    Dice = {{0, 0}, 0, 0, {client.left, client.top, 100, client.bottom}};
+    Dice = {{0, 0}, {0, 0}, 0, 0, {client.left, client.top, 100, client.bottom}};
     if (!SetTimer(dialog, DICE_TIMER, 100, nullptr)) Throw();  // no timer: thrown at once, no turning
 }
 
@@ -42,11 +43,20 @@ void TurnDice(HWND dialog) {
 void PaintDice(HWND dialog) {
     PAINTSTRUCT paint;
     HDC hdc = BeginPaint(dialog, &paint);
+    Dice.painted[0] = Dice.faces[0];
+    Dice.painted[1] = Dice.faces[1];
     for (int i = 0; i < 2; ++i)
         if (Dice.faces[i] > 0 && Dice.faces[i] <= 6)
             DrawModuleBitmap(hdc, GetProgramInstance(), DICE_FACE_FIRST + Dice.faces[i] - 1, 18 + 44 * i, 14,
                              SRCCOPY);
     EndPaint(dialog, &paint);
+}
+
+// OK takes the faces the player saw: a turn after the last paint is not
+// counted. Faces never painted (OK before the first paint) count as they are.
+int16_t TotalSeen() {
+    const int16_t* seen = Dice.painted[0] > 0 ? Dice.painted : Dice.faces;
+    return static_cast<int16_t>(seen[0] + seen[1]);
 }
 
 }  // namespace
@@ -64,7 +74,7 @@ INT_PTR THROWDICEPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
             return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) != IDOK) return FALSE;  // Esc (Cancel) leaves the dice turning
-            Dice.total = static_cast<int16_t>(Dice.faces[0] + Dice.faces[1]);
+            Dice.total = TotalSeen();
             KillTimer(dialog, DICE_TIMER);
             EndDialog(dialog, 1);
             return TRUE;
@@ -76,8 +86,8 @@ INT_PTR THROWDICEPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 DiceShown DiceOnScreen() { return {{Dice.faces[0], Dice.faces[1]}, Dice.ticks}; }
 
 void SetDiceFacesForTesting(int16_t first, int16_t second) {
-    Dice.faces[0] = first;
-    Dice.faces[1] = second;
+    Dice.faces[0] = Dice.painted[0] = first;
+    Dice.faces[1] = Dice.painted[1] = second;
 }
 
 int16_t ThrowDice(HWND owner) {

@@ -21,9 +21,11 @@ struct DiceShown {
 };
 DiceShown DiceOnScreen();
 
-// Tests set the faces the open dialog shows, as if the dice had turned to them.
+// Tests set the faces the open dialog shows, as if the dice had turned to them
+// and been painted.
 void SetDiceFacesForTesting(int16_t first, int16_t second);
 
-// Runs the dice dialog over `owner` and returns the total shown when OK was
-// pressed: 2..12, or 0 when OK came before the dice turned.
+// Runs the dice dialog over `owner` and returns the total of the faces shown
+// when OK was pressed (the last painted ones): 2..12, or 0 when OK came
+// before the dice turned.
 int16_t ThrowDice(HWND owner);

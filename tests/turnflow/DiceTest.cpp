@@ -46,6 +46,28 @@ TEST_F(GameWindow, TenTicksTurnTheFacesThenTheyStayAndOkGivesTheirSum) {
     EXPECT_EQ(total, shown[0] + shown[1]);
 }
 
+// OK while the dice still turn takes the faces on the screen: a turn that
+// came after the last paint is not counted.
+TEST_F(GameWindow, OkTakesTheFacesLastPainted) {
+    int16_t seen[2] = {}, after[2] = {};
+    onDice = [&](HWND dialog) {
+        Tick(dialog, 2);
+        GrabWindowImage(dialog);  // painted now
+        seen[0] = DiceOnScreen().faces[0];
+        seen[1] = DiceOnScreen().faces[1];
+        // Turns without a paint until the faces differ from those painted.
+        while (DiceOnScreen().ticks < DICE_TURNS && DiceOnScreen().faces[0] == seen[0] &&
+               DiceOnScreen().faces[1] == seen[1])
+            Tick(dialog, 1);
+        after[0] = DiceOnScreen().faces[0];
+        after[1] = DiceOnScreen().faces[1];
+        PressDialogButton(dialog, IDOK);
+    };
+    const int16_t total = ThrowDice(MainWindow);
+    ASSERT_TRUE(after[0] != seen[0] || after[1] != seen[1]) << "the faces never changed after the paint";
+    EXPECT_EQ(total, seen[0] + seen[1]);
+}
+
 TEST_F(GameWindow, TheCaptionlessDiceDialogHasARaisedFrame) {
     QImage image;
     onDice = [&](HWND dialog) {
