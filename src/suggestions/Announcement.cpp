@@ -43,6 +43,10 @@ INT_PTR PCSUSPECTPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
             SetBkColor(hdc, HEADING_BACKGROUND);
             return reinterpret_cast<INT_PTR>(WhiteBrush);
         }
+        case WM_CLOSE:
+            // The close button and Alt+F4 act as OK, the only way out.
+            SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            return TRUE;
         case WM_COMMAND:
             if (LOWORD(wParam) != IDOK) return FALSE;  // Esc leaves the announcement open
             EndDialog(dialog, 1);

@@ -75,6 +75,10 @@ INT_PTR SHOWCARDNDSPPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT:
             Paint(dialog);
             return TRUE;
+        case WM_CLOSE:
+            // The close button and Alt+F4 act as OK, the only way out.
+            SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            return TRUE;
         case WM_COMMAND:
             return WatchedAnswerCommand(dialog, LOWORD(wParam), Shown);
         default:

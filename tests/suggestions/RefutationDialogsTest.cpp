@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <map>
+
 #include "SuggestionTestSupport.h"
 
 namespace {
@@ -301,6 +303,28 @@ TEST_F(ComputersShowEachOther, AnAnswerIsRecordedOnce) {
         EXPECT_EQ(CountMemos(0) - memosBefore, c.memos) << "auto " << c.autoRecord << ", presses " << c.presses;
         EXPECT_EQ(grayAfter, c.autoRecord || c.presses != None) << "auto " << c.autoRecord << ", presses " << c.presses;
     }
+}
+
+// Where OK is the only way out, the close button (and Alt+F4) acts as OK
+// instead of doing nothing.
+TEST_F(ComputersShowEachOther, TheCloseButtonActsAsOkWhereOkIsTheOnlyWayOut) {
+    std::map<std::string, bool> endedByClose;
+    onTurnDialog = [&](const OpenedWindow& w) {
+        for (int id : {PCSUSPECT_TEMPLATE, SHOWCARDPC_TEMPLATE, SHOWCARDNDSP_TEMPLATE, ACCUSATIONSHOW_TEMPLATE}) {
+            if (!Is(w, id)) continue;
+            SendMessage(w.hwnd, WM_CLOSE, 0, 0);
+            endedByClose[w.resourceName] = DialogHasEnded(w.hwnd);
+            if (!DialogHasEnded(w.hwnd)) PressDialogButton(w.hwnd, IDOK);
+            return true;
+        }
+        return false;
+    };
+    MakeSuggestion(MainWindow, 3);  // announced, then computer 1 shows computer 3 a card
+    HumanSuggests(Game.Solution.room, 0, 0);
+    Game.Suggestion = Game.Solution;
+    MakeAccusation(MainWindow, 2);  // announced and judged right
+    for (int id : {PCSUSPECT_TEMPLATE, SHOWCARDPC_TEMPLATE, SHOWCARDNDSP_TEMPLATE, ACCUSATIONSHOW_TEMPLATE})
+        EXPECT_TRUE(endedByClose[std::to_string(id)]) << id;
 }
 
 TEST_F(ComputersShowEachOther, TheSuggesterLearnsAtOnceTheHumanAMemoOnRecord) {
