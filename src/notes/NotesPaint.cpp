@@ -101,19 +101,17 @@ void DrawSheetRows(HDC hdc, int16_t section, const NotesSection& s) {
     }
 }
 
-void DrawGuideLines(HDC hdc, bool motives) {
-    if (L().MaxMemoColumns < 1) return;
-    const int right = RuledMemoRight();
-    for (int y : {L().SuspectMid - 1, L().WeaponMid - 1, L().RoomThird1 + 1, L().RoomThird2 - 1})
-        Line(hdc, L().MemoX, y, right, y);
-    if (motives) Line(hdc, L().MemoX, L().MotiveMid - 1, right, L().MotiveMid - 1);
-}
-
+// The memo area is ruled at every card row, as the grid beside it, so each
+// memo digit stands in its card's row.
 void DrawMemoColumnLines(HDC hdc, const NotesSection& s) {
     if (L().MaxMemoColumns < 1) return;
     for (int i = 0; i <= L().MaxMemoColumns; ++i) {
         const int x = L().MemoX + MemoColumnX(NotesCharWidth, i);
         Line(hdc, x, s.top, x, s.top + s.height + 1);
+    }
+    for (int g = 1; g < s.rows; ++g) {
+        const int y = s.top + s.height * g / s.rows;
+        Line(hdc, L().MemoX, y, RuledMemoRight() + 1, y);
     }
     Line(hdc, L().MemoX, s.top, RuledMemoRight() + 1, s.top);
     Line(hdc, L().MemoX, s.top + s.height, RuledMemoRight() + 1, s.top + s.height);
@@ -168,7 +166,6 @@ void PaintNotes(HWND dialog) {
         }
         for (int16_t section = 0; section < SECTION_COUNT; ++section)
             if (SectionShown(section, motives)) DrawSheetRows(hdc, section, SectionOf(L(), section));
-        DrawGuideLines(hdc, motives);
         for (int16_t section = 0; section < SECTION_COUNT; ++section)
             if (SectionShown(section, motives)) DrawMemoColumnLines(hdc, SectionOf(L(), section));
         DrawMemoDigits(hdc, motives);

@@ -147,6 +147,26 @@ TEST_F(NotesMemos, TwentyMemosWithoutMotivesShowEighteenColumnsAndButtons) {
     EXPECT_EQ(CountMemos(0), 20);
 }
 
+// The memo area is ruled at every card row, as the grid beside it, with and
+// without motives: each row boundary is a dark line across a memo column.
+TEST_F(NotesMemos, TheMemoAreaIsRuledAtEveryCardRow) {
+    for (bool motives : {false, true}) {
+        UseMotives(motives);
+        WithNotes([&](HWND dialog) {
+            const SheetGeometry g = MeasureSheet(dialog, motives);
+            const QImage image = Grab(dialog);
+            const int x = g.memoX + ColumnWidth() / 2;  // inside the first memo column
+            for (size_t s = 0; s < g.sections.size(); ++s)
+                for (int row = 1; row < g.sections[s].rows; ++row) {
+                    const int y = g.sections[s].top + g.sections[s].height * row / g.sections[s].rows;
+                    EXPECT_TRUE(IsDark(image.pixelColor(x, y)))
+                        << "motives " << motives << ", section " << s << ", row " << row;
+                }
+            PressDialogButton(dialog, IDCANCEL);
+        });
+    }
+}
+
 TEST_F(NotesMemos, AStruckMemoComesBackWithCancelAndGoesWithOk) {
     AddTwentyMemos();
     const std::vector<KnowledgeNode*> before = Memos();
