@@ -9,6 +9,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 
 #include "Menus.h"
 #include "Window.h"
@@ -104,8 +107,10 @@ HWND CreateClassWindow(const RegisteredClass& cls, LPCSTR windowName, DWORD styl
         auto* frame = new FrameWindow;
         frame->setCentralWidget(client);
         frame->setWindowTitle(FromUtf8(windowName));
-        Qt::WindowFlags flags =
-            Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        // CustomizeWindowHint: the window manager draws exactly the buttons
+        // the style bits ask for, not its defaults.
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
         if ((style & WS_MAXIMIZEBOX) && (style & WS_THICKFRAME)) flags |= Qt::WindowMaximizeButtonHint;
         frame->setWindowFlags(flags);
@@ -275,14 +280,37 @@ bool DeliverKey(QWidget* widget, UINT msg, int qtKey, bool autoRepeat) {
     return true;
 }
 
+namespace {
+
+// A window manager may put the client area where the frame was asked to go,
+// so the title bar lies above the screen: once the frame is known, the whole
+// frame is moved into the screen's available area.
+void KeepFrameOnScreen(QPointer<QWidget> frame) {
+    if (!frame || !frame->isWindow() || !frame->isVisible() || !frame->screen()) return;
+    const QRect available = frame->screen()->availableGeometry();
+    const QRect outer = frame->frameGeometry();
+    QPoint shift(0, 0);
+    if (outer.top() < available.top()) shift.setY(available.top() - outer.top());
+    if (outer.left() < available.left()) shift.setX(available.left() - outer.left());
+    if (!shift.isNull()) frame->move(frame->pos() + shift);
+}
+
+}  // namespace
+
 BOOL ShowWindow(HWND hwnd, int command) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->frame) return FALSE;
     BOOL wasVisible = w->frame->isVisible() ? TRUE : FALSE;
-    if (command == SW_HIDE)
+    if (command == SW_HIDE) {
         w->frame->hide();
-    else
+    } else {
         w->frame->show();
+        // The frame's size is known only after the window manager has framed it.
+        if (!wasVisible && w->frame->isWindow()) {
+            QPointer<QWidget> frame = w->frame.data();
+            for (int delay : {0, 100, 400}) QTimer::singleShot(delay, frame, [frame] { KeepFrameOnScreen(frame); });
+        }
+    }
     return wasVisible;
 }
 
