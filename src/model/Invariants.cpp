@@ -182,6 +182,11 @@ struct Truth {
     int16_t trueEntry[CARD_COUNT];
     uint16_t falseBit[CARD_COUNT];
     int16_t inPlay;
+    // By card index, for the quick pass over whole sheets: the true entry, the
+    // exclusion bit that would be false, and whether the card is checked.
+    int16_t trueOfCard[CARD_COUNT];
+    uint16_t falseBitOfCard[CARD_COUNT];
+    int16_t checked[CARD_COUNT];
 };
 
 Truth TruthOfTheDeal() {
@@ -193,6 +198,9 @@ Truth TruthOfTheDeal() {
         t.cards[t.inPlay] = c;
         t.trueEntry[t.inPlay] = h == -1 ? IN_ENVELOPE : h >= 0 ? static_cast<int16_t>(h + 1) : int16_t{-1};
         t.falseBit[t.inPlay] = h >= 0 ? static_cast<uint16_t>(1u << h) : uint16_t{0};
+        t.trueOfCard[c] = t.trueEntry[t.inPlay];
+        t.falseBitOfCard[c] = t.falseBit[t.inPlay];
+        t.checked[c] = 1;
         ++t.inPlay;
     }
     return t;
@@ -243,10 +251,12 @@ std::string CheckKnowledgeIsTrue() {
         if (!holders || !exclusions) return Say("player %d has no knowledge sheets", p + 1);
         if (SheetsAsVerified(p, holders, exclusions, dealVerified)) continue;
         // One pass to see whether anything is wrong; the sentence is made only then.
-        bool wrong = false;
-        for (int16_t i = 0; i < inPlay; ++i) {
-            const int16_t said = holders->cell[cards[i]];
-            wrong |= (said != 0 && said != trueEntry[i]) | ((ExclusionMask(exclusions->cell[cards[i]]) & falseBit[i]) != 0);
+        // Over whole sheets without a branch, so the compiler can vectorise it.
+        int wrong = 0;
+        for (int16_t c = 0; c < CARD_COUNT; ++c) {
+            const int16_t said = holders->cell[c];
+            wrong |= truth.checked[c] & (said != 0) & (said != truth.trueOfCard[c]);
+            wrong |= (ExclusionMask(exclusions->cell[c]) & truth.falseBitOfCard[c]) != 0;
         }
         if (!wrong) {
             RememberSheets(p, holders, exclusions);

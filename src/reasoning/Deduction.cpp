@@ -3,6 +3,9 @@
 
 #include "Deduction.h"
 
+#include <cstring>
+#include <vector>
+
 #include "model/GameState.h"
 
 namespace {
@@ -30,15 +33,86 @@ int16_t MemoCardIn(const KnowledgeNode* memo, int16_t first, int16_t count) {
 
 }  // namespace
 
+namespace {
+
+// Each player's two sheets as its last deduction left them. Deducing from
+// the same sheets again finds nothing new, and the computers deduce at every
+// turn while their sheets change only now and then.
+struct DeducedSheets {
+    int16_t holder[CARD_COUNT];
+    int16_t exclusion[CARD_COUNT];
+    int16_t useMotives;
+    bool valid;
+};
+DeducedSheets LastDeduced[PLAYER_COUNT]{};
+
+bool AlreadyDeduced(int16_t player, const KnowledgeNode* holder, const KnowledgeNode* exclusion) {
+    const DeducedSheets& last = LastDeduced[player];
+    return last.valid && last.useMotives == Game.UseMotives &&
+           std::memcmp(last.holder, holder->cell, sizeof last.holder) == 0 &&
+           std::memcmp(last.exclusion, exclusion->cell, sizeof last.exclusion) == 0;
+}
+
+void RememberDeduced(int16_t player, const KnowledgeNode* holder, const KnowledgeNode* exclusion) {
+    DeducedSheets& last = LastDeduced[player];
+    std::memcpy(last.holder, holder->cell, sizeof last.holder);
+    std::memcpy(last.exclusion, exclusion->cell, sizeof last.exclusion);
+    last.useMotives = Game.UseMotives;
+    last.valid = true;
+}
+
+// The sheets and memos of each player's last pass over its memos that
+// settled none: the same memos over the same sheets settle none again.
+struct FruitlessPass {
+    DeducedSheets sheets;
+    std::vector<KnowledgeNode> memos;  // copies; only header and cells are compared
+};
+FruitlessPass LastFruitless[PLAYER_COUNT]{};
+
+bool SameMemo(const KnowledgeNode& a, const KnowledgeNode& b) {
+    return a.header == b.header && std::memcmp(a.cell, b.cell, sizeof a.cell) == 0;
+}
+
+bool SameAsFruitlessPass(int16_t player, const KnowledgeNode* holder) {
+    const FruitlessPass& pass = LastFruitless[player];
+    const DeducedSheets& last = pass.sheets;
+    if (!last.valid || last.useMotives != Game.UseMotives ||
+        std::memcmp(last.holder, holder->cell, sizeof last.holder) != 0 ||
+        std::memcmp(last.exclusion, holder->next->cell, sizeof last.exclusion) != 0)
+        return false;
+    size_t i = 0;
+    for (const KnowledgeNode* memo = holder->next->next; memo; memo = memo->next, ++i)
+        if (i >= pass.memos.size() || !SameMemo(*memo, pass.memos[i])) return false;
+    return i == pass.memos.size();
+}
+
+void RememberFruitlessPass(int16_t player, const KnowledgeNode* holder) {
+    FruitlessPass& pass = LastFruitless[player];
+    std::memcpy(pass.sheets.holder, holder->cell, sizeof pass.sheets.holder);
+    std::memcpy(pass.sheets.exclusion, holder->next->cell, sizeof pass.sheets.exclusion);
+    pass.sheets.useMotives = Game.UseMotives;
+    pass.sheets.valid = true;
+    pass.memos.clear();
+    for (const KnowledgeNode* memo = holder->next->next; memo; memo = memo->next) {
+        KnowledgeNode copy{};
+        copy.header = memo->header;
+        std::memcpy(copy.cell, memo->cell, sizeof copy.cell);
+        pass.memos.push_back(copy);
+    }
+}
+
+}  // namespace
+
 int16_t DecideAccusation(int16_t player) {
     Deduce(player);
     if (ReadEnvelope(player)) return 1;
     KnowledgeNode* holder = HolderSheet(player);
     bool settled = false;
-    if (Game.Level == EXPERT && holder && holder->next) {
+    if (Game.Level == EXPERT && holder && holder->next && !SameAsFruitlessPass(player, holder)) {
         // One pass in list order: what one memo settles already counts for the later ones.
         for (KnowledgeNode* memo = holder->next->next; memo; memo = memo->next)
             settled = ResolveMemo(player, memo) || settled;
+        if (!settled) RememberFruitlessPass(player, holder);
     }
     // Deducing twice from the same sheets finds nothing new: only a settled
     // memo can bring the envelope closer.
@@ -48,39 +122,39 @@ int16_t DecideAccusation(int16_t player) {
     return ReadEnvelope(player);
 }
 
+
 void Deduce(int16_t player) {
     KnowledgeNode* holder = HolderSheet(player);
     if (!holder || !holder->next) return;
     KnowledgeNode* exclusion = holder->next;
+    if (AlreadyDeduced(player, holder, exclusion)) return;
 
-    for (int16_t q = 0; q < 6; ++q) {
-        SettleUnheldCard(holder, exclusion, SUSPECT_FIRST + q);
-        SettleUnheldCard(holder, exclusion, WEAPON_FIRST + q);
-        if (Game.UseMotives) SettleUnheldCard(holder, exclusion, MOTIVE_FIRST + q);
-    }
-    for (int16_t r = 0; r < ROOM_COUNT; ++r) SettleUnheldCard(holder, exclusion, ROOM_FIRST + r);
+    // The exclusion rule on every card in play (motives only with motives).
+    ForEachCategory(Game.UseMotives != 0, [&](CardCategory, int16_t first, int16_t count) {
+        for (int16_t c = first; c < first + count; ++c) SettleUnheldCard(holder, exclusion, c);
+    });
 
     ForEachCategory(Game.UseMotives != 0, [&](CardCategory, int16_t first, int16_t count) {
         SettleLastOpenCard(holder->cell + first, exclusion->cell + first, count);
     });
+    RememberDeduced(player, holder, exclusion);
 }
 
 void SettleLastOpenCard(int16_t* holderCells, int16_t* exclusionCells, int16_t count) {
-    int16_t counter = 0;
-    int16_t lastOpen = -1;
+    // Counted without a branch per card, so the compiler can vectorise it.
+    int envelope = 0, open = 0;
     for (int16_t i = 0; i < count; ++i) {
-        if (holderCells[i] == IN_ENVELOPE) {
-            counter = 2;
-        } else if (holderCells[i] == 0) {
-            lastOpen = i;
-            ++counter;
+        envelope += holderCells[i] == IN_ENVELOPE;
+        open += holderCells[i] == 0;
+    }
+    // No envelope card and one open card: every other card is held.
+    if (envelope != 0 || open != 1) return;
+    for (int16_t i = 0; i < count; ++i)
+        if (holderCells[i] == 0) {
+            holderCells[i] = IN_ENVELOPE;
+            exclusionCells[i] = ALL_PLAYERS_EXCLUDED;
+            return;
         }
-    }
-    // Exactly 1 only with no envelope card and one open card: every other card is held.
-    if (counter == 1) {
-        holderCells[lastOpen] = IN_ENVELOPE;
-        exclusionCells[lastOpen] = ALL_PLAYERS_EXCLUDED;
-    }
 }
 
 int16_t ReadEnvelope(int16_t player) {
