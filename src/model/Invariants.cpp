@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "GameState.h"
+#include "SheetsSnapshot.h"
 
 namespace {
 
@@ -160,10 +161,8 @@ namespace {
 // Each player's two sheets as they last passed the knowledge check, for the
 // deal verified then: sheets change only when a player learns something.
 struct VerifiedSheets {
-    int16_t holder[CARD_COUNT];
-    int16_t exclusion[CARD_COUNT];
+    SheetsSnapshot sheets;
     VerifiedDeal deal;
-    bool valid;
 };
 VerifiedSheets LastSheets[PLAYER_COUNT]{};
 
@@ -210,17 +209,14 @@ Truth TruthOfTheDeal() {
 bool SheetsAsVerified(int16_t p, const KnowledgeNode* holders, const KnowledgeNode* exclusions,
                       bool dealVerified) {
     const VerifiedSheets& last = LastSheets[p];
-    return last.valid && dealVerified && SameDeal(last.deal, LastDeal) &&
-           std::memcmp(last.holder, holders->cell, sizeof last.holder) == 0 &&
-           std::memcmp(last.exclusion, exclusions->cell, sizeof last.exclusion) == 0;
+    return dealVerified && SameDeal(last.deal, LastDeal) && last.sheets.Matches(holders, exclusions, Game.UseMotives);
 }
 
 void RememberSheets(int16_t p, const KnowledgeNode* holders, const KnowledgeNode* exclusions) {
     VerifiedSheets& last = LastSheets[p];
-    std::memcpy(last.holder, holders->cell, sizeof last.holder);
-    std::memcpy(last.exclusion, exclusions->cell, sizeof last.exclusion);
+    last.sheets.Take(holders, exclusions, Game.UseMotives);
+    last.sheets.valid = SameDealAsVerified();
     last.deal = LastDeal;
-    last.valid = SameDealAsVerified();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/GameState.h"
+#include "model/SheetsSnapshot.h"
 
 namespace {
 
@@ -38,33 +39,12 @@ namespace {
 // Each player's two sheets as its last deduction left them. Deducing from
 // the same sheets again finds nothing new, and the computers deduce at every
 // turn while their sheets change only now and then.
-struct DeducedSheets {
-    int16_t holder[CARD_COUNT];
-    int16_t exclusion[CARD_COUNT];
-    int16_t useMotives;
-    bool valid;
-};
-DeducedSheets LastDeduced[PLAYER_COUNT]{};
-
-bool AlreadyDeduced(int16_t player, const KnowledgeNode* holder, const KnowledgeNode* exclusion) {
-    const DeducedSheets& last = LastDeduced[player];
-    return last.valid && last.useMotives == Game.UseMotives &&
-           std::memcmp(last.holder, holder->cell, sizeof last.holder) == 0 &&
-           std::memcmp(last.exclusion, exclusion->cell, sizeof last.exclusion) == 0;
-}
-
-void RememberDeduced(int16_t player, const KnowledgeNode* holder, const KnowledgeNode* exclusion) {
-    DeducedSheets& last = LastDeduced[player];
-    std::memcpy(last.holder, holder->cell, sizeof last.holder);
-    std::memcpy(last.exclusion, exclusion->cell, sizeof last.exclusion);
-    last.useMotives = Game.UseMotives;
-    last.valid = true;
-}
+SheetsSnapshot LastDeduced[PLAYER_COUNT]{};
 
 // The sheets and memos of each player's last pass over its memos that
 // settled none: the same memos over the same sheets settle none again.
 struct FruitlessPass {
-    DeducedSheets sheets;
+    SheetsSnapshot sheets;
     std::vector<KnowledgeNode> memos;  // copies; only header and cells are compared
 };
 FruitlessPass LastFruitless[PLAYER_COUNT]{};
@@ -75,11 +55,7 @@ bool SameMemo(const KnowledgeNode& a, const KnowledgeNode& b) {
 
 bool SameAsFruitlessPass(int16_t player, const KnowledgeNode* holder) {
     const FruitlessPass& pass = LastFruitless[player];
-    const DeducedSheets& last = pass.sheets;
-    if (!last.valid || last.useMotives != Game.UseMotives ||
-        std::memcmp(last.holder, holder->cell, sizeof last.holder) != 0 ||
-        std::memcmp(last.exclusion, holder->next->cell, sizeof last.exclusion) != 0)
-        return false;
+    if (!pass.sheets.Matches(holder, holder->next, Game.UseMotives)) return false;
     size_t i = 0;
     for (const KnowledgeNode* memo = holder->next->next; memo; memo = memo->next, ++i)
         if (i >= pass.memos.size() || !SameMemo(*memo, pass.memos[i])) return false;
@@ -88,10 +64,7 @@ bool SameAsFruitlessPass(int16_t player, const KnowledgeNode* holder) {
 
 void RememberFruitlessPass(int16_t player, const KnowledgeNode* holder) {
     FruitlessPass& pass = LastFruitless[player];
-    std::memcpy(pass.sheets.holder, holder->cell, sizeof pass.sheets.holder);
-    std::memcpy(pass.sheets.exclusion, holder->next->cell, sizeof pass.sheets.exclusion);
-    pass.sheets.useMotives = Game.UseMotives;
-    pass.sheets.valid = true;
+    pass.sheets.Take(holder, holder->next, Game.UseMotives);
     pass.memos.clear();
     for (const KnowledgeNode* memo = holder->next->next; memo; memo = memo->next) {
         KnowledgeNode copy{};
@@ -127,7 +100,7 @@ void Deduce(int16_t player) {
     KnowledgeNode* holder = HolderSheet(player);
     if (!holder || !holder->next) return;
     KnowledgeNode* exclusion = holder->next;
-    if (AlreadyDeduced(player, holder, exclusion)) return;
+    if (LastDeduced[player].Matches(holder, exclusion, Game.UseMotives)) return;
 
     // The exclusion rule on every card in play (motives only with motives).
     ForEachCategory(Game.UseMotives != 0, [&](CardCategory, int16_t first, int16_t count) {
@@ -137,7 +110,7 @@ void Deduce(int16_t player) {
     ForEachCategory(Game.UseMotives != 0, [&](CardCategory, int16_t first, int16_t count) {
         SettleLastOpenCard(holder->cell + first, exclusion->cell + first, count);
     });
-    RememberDeduced(player, holder, exclusion);
+    LastDeduced[player].Take(holder, exclusion, Game.UseMotives);
 }
 
 void SettleLastOpenCard(int16_t* holderCells, int16_t* exclusionCells, int16_t count) {
