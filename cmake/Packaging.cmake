@@ -38,6 +38,12 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changel
 set(VESTREL_APP_ID org.vestrel.Vestrel)
 set(VESTREL_PROGRAM_DIR lib/games/vestrel)
 set(VESTREL_COMMAND_DIR games)
+set(VESTREL_HOMEPAGE "https://vestrel.example.org" CACHE STRING
+    "The game's web site: the AppStream homepage; its screenshots are under /screenshots/")
+set(VESTREL_SHARED_INSTALL AUTO CACHE STRING
+    "Mark the installation as shared by every player, whose settings and records then go to their own \
+directories even when they may write the program's directory: AUTO (prefixes under /usr and /opt), ON or OFF")
+set_property(CACHE VESTREL_SHARED_INSTALL PROPERTY STRINGS AUTO ON OFF)
 
 # --- the icon, derived at build time from the program's own bitmap ---
 set(VESTREL_ICON_SIZES 16 32 48 64 128 256)
