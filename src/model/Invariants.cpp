@@ -172,19 +172,14 @@ bool SameDeal(const VerifiedDeal& a, const VerifiedDeal& b) {
            std::memcmp(a.cards, b.cards, sizeof a.cards) == 0;
 }
 
-// Per card in play: the one non-zero holder entry that is true, and the
-// exclusion bit that would be false. Cards out of play are never checked.
+// By card index: the one non-zero holder entry that is true, the exclusion
+// bit that would be false, and whether the card is checked at all (cards out
+// of play are not).
 struct Truth {
     VerifiedDeal deal;
     int holderOf[CARD_COUNT];
-    int16_t cards[CARD_COUNT];
     int16_t trueEntry[CARD_COUNT];
     uint16_t falseBit[CARD_COUNT];
-    int16_t inPlay;
-    // By card index, for the quick pass over whole sheets: the true entry, the
-    // exclusion bit that would be false, and whether the card is checked.
-    int16_t trueOfCard[CARD_COUNT];
-    uint16_t falseBitOfCard[CARD_COUNT];
     int16_t checked[CARD_COUNT];
 };
 
@@ -194,13 +189,9 @@ Truth TruthOfTheDeal() {
     for (int16_t c = 0; c < CARD_COUNT; ++c) {
         if (!CardInPlay(c)) continue;
         const int h = t.holderOf[c];
-        t.cards[t.inPlay] = c;
-        t.trueEntry[t.inPlay] = h == -1 ? IN_ENVELOPE : h >= 0 ? static_cast<int16_t>(h + 1) : int16_t{-1};
-        t.falseBit[t.inPlay] = h >= 0 ? static_cast<uint16_t>(1u << h) : uint16_t{0};
-        t.trueOfCard[c] = t.trueEntry[t.inPlay];
-        t.falseBitOfCard[c] = t.falseBit[t.inPlay];
+        t.trueEntry[c] = h == -1 ? IN_ENVELOPE : h >= 0 ? static_cast<int16_t>(h + 1) : int16_t{-1};
+        t.falseBit[c] = h >= 0 ? static_cast<uint16_t>(1u << h) : uint16_t{0};
         t.checked[c] = 1;
-        ++t.inPlay;
     }
     return t;
 }
@@ -212,10 +203,10 @@ bool SheetsAsVerified(int16_t p, const KnowledgeNode* holders, const KnowledgeNo
     return dealVerified && SameDeal(last.deal, LastDeal) && last.sheets.Matches(holders, exclusions, Game.UseMotives);
 }
 
-void RememberSheets(int16_t p, const KnowledgeNode* holders, const KnowledgeNode* exclusions) {
+void RememberSheets(int16_t p, const KnowledgeNode* holders, const KnowledgeNode* exclusions, bool dealVerified) {
     VerifiedSheets& last = LastSheets[p];
     last.sheets.Take(holders, exclusions, Game.UseMotives);
-    last.sheets.valid = SameDealAsVerified();
+    last.sheets.valid = dealVerified;
     last.deal = LastDeal;
 }
 
@@ -236,11 +227,6 @@ std::string CheckKnowledgeIsTrue() {
         truth.deal = LastDeal;
         truth.deal.valid = dealVerified;
     }
-    const int (&holderOf)[CARD_COUNT] = truth.holderOf;
-    const int16_t(&cards)[CARD_COUNT] = truth.cards;
-    const int16_t(&trueEntry)[CARD_COUNT] = truth.trueEntry;
-    const uint16_t(&falseBit)[CARD_COUNT] = truth.falseBit;
-    const int16_t inPlay = truth.inPlay;
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
         const KnowledgeNode* holders = Game.KnowledgeHeads[p];
         const KnowledgeNode* exclusions = holders ? holders->next : nullptr;
@@ -251,22 +237,22 @@ std::string CheckKnowledgeIsTrue() {
         int wrong = 0;
         for (int16_t c = 0; c < CARD_COUNT; ++c) {
             const int16_t said = holders->cell[c];
-            wrong |= truth.checked[c] & (said != 0) & (said != truth.trueOfCard[c]);
-            wrong |= (ExclusionMask(exclusions->cell[c]) & truth.falseBitOfCard[c]) != 0;
+            wrong |= truth.checked[c] & (said != 0) & (said != truth.trueEntry[c]);
+            wrong |= (ExclusionMask(exclusions->cell[c]) & truth.falseBit[c]) != 0;
         }
         if (!wrong) {
-            RememberSheets(p, holders, exclusions);
+            RememberSheets(p, holders, exclusions, dealVerified);
             continue;
         }
-        for (int16_t i = 0; i < inPlay; ++i) {
-            const int16_t c = cards[i];
+        for (int16_t c = 0; c < CARD_COUNT; ++c) {
+            if (!truth.checked[c]) continue;
             const int16_t said = holders->cell[c];
-            if (said != 0 && said != trueEntry[i]) {
+            if (said != 0 && said != truth.trueEntry[c]) {
                 if (said == IN_ENVELOPE) return Say("player %d puts card %d in the envelope", p + 1, c + 1);
                 return Say("player %d gives card %d to player %d", p + 1, c + 1, said);
             }
-            if (ExclusionMask(exclusions->cell[c]) & falseBit[i])
-                return Say("player %d says player %d lacks card %d", p + 1, holderOf[c] + 1, c + 1);
+            if (ExclusionMask(exclusions->cell[c]) & truth.falseBit[c])
+                return Say("player %d says player %d lacks card %d", p + 1, truth.holderOf[c] + 1, c + 1);
         }
     }
     return {};
