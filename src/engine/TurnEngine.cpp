@@ -219,4 +219,3 @@ bool CanAccuse() { return Is(GamePhase::HumanBeforeRoll) || Is(GamePhase::HumanM
 bool CanPassTurn() { return IsHumanTurn() || Is(GamePhase::ComputerDone); }
 bool CanUndoMove() { return Is(GamePhase::HumanMoving) && Game.Moving; }
 bool IsGameOver() { return Is(GamePhase::Over); }
-bool IsGameRunning() { return !Is(GamePhase::NotStarted) && !Is(GamePhase::Over); }

@@ -55,5 +55,3 @@ bool CanAccuse();
 bool CanPassTurn();
 bool CanUndoMove();
 bool IsGameOver();
-// The game is under way: from "Start &Game" to its end.
-bool IsGameRunning();

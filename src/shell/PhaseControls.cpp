@@ -35,13 +35,13 @@ void SetMenu(UINT id, Control how) {
 
 Control When(bool on) { return on ? Control::On : Control::Off; }
 
-}  // namespace
-
 const PhaseControls& ControlsOf(GamePhase phase) {
     for (const PhaseControls& row : Table)
         if (row.phase == phase) return row;
     return Table[0];
 }
+
+}  // namespace
 
 void ShowPhase(HWND mainWindow) {
     const PhaseControls& row = ControlsOf(Game.Phase);

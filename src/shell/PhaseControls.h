@@ -16,8 +16,5 @@ struct PhaseControls {
     // Move" follows the open move.
 };
 
-// The table's row for a phase.
-const PhaseControls& ControlsOf(GamePhase phase);
-
 // Sets every button and menu item as the current phase says.
 void ShowPhase(HWND mainWindow);

@@ -198,7 +198,9 @@ TEST_F(TurnEngine, WholeGamesWithAPersonAtSeatZeroKeepEveryRule) {
         int steps = 0;
         while (!IsGameOver() && ++steps < 5000) {
             if (Game.Phase == GamePhase::TurnDue) {
-                if (!BeginHumanTurn()) ASSERT_TRUE(PlayComputerTurn(screen));
+                if (!BeginHumanTurn()) {
+                    ASSERT_TRUE(PlayComputerTurn(screen));
+                }
             } else if (Game.CurrentPlayer == 0 && Game.Phase == GamePhase::HumanBeforeRoll && steps > 400) {
                 ASSERT_TRUE(HumanAccuses(screen));  // late in the game the person accuses
             } else if (CanSuggest()) {
