@@ -19,6 +19,8 @@
 #include "platform/Testing.h"
 #include "shell/MainWindow.h"
 #include "services/Paths.h"
+#include "shell/CaseLogWindow.h"
+#include "shell/GameKeeping.h"
 #include "shell/PhaseControls.h"
 
 namespace {
@@ -58,17 +60,31 @@ bool CheckRules() {
 
 bool GameOver() { return Play.gameStarted && IsGameOver(); }
 
-// One game from "Start &Game" to its end. False when a rule broke.
-bool PlayOneGame(int number) {
+bool GameInProgress() { return Game.Phase != GamePhase::NotStarted && Game.Phase != GamePhase::Over; }
+
+int64_t ResumedExtra(const char* name, int64_t fallback) {
+    for (const auto& [key, value] : ResumedExtras())
+        if (key == name) return value;
+    return fallback;
+}
+
+// One game from "Start &Game" (or from where a cut-off run left it) to its
+// end. False when a rule broke.
+bool PlayOneGame(int number, bool resumed) {
     Play.BeginGame(number);
-    if (!CanStartGame() && !ChooseMenu(CMD_NEW_GAME)) return Broken("\"&New Game\" cannot be chosen");
-    if (!CanStartGame() || !ChooseMenu(CMD_START_GAME)) return Broken("\"Start &Game\" cannot be chosen");
+    if (resumed) {
+        // The built-in player's own counters go on as they were.
+        Play.game = static_cast<int>(ResumedExtra("autoplay-game", number));
+        Play.humanTurns = static_cast<int>(ResumedExtra("autoplay-human-turns", Play.humanTurns));
+        PumpMessages();  // the command the game was cut off in is played again
+    } else {
+        if (!CanStartGame() && !ChooseMenu(CMD_NEW_GAME)) return Broken("\"&New Game\" cannot be chosen");
+        if (!CanStartGame() || !ChooseMenu(CMD_START_GAME)) return Broken("\"Start &Game\" cannot be chosen");
+    }
     Play.gameStarted = true;
     int stalls = 0;
-    int16_t lastPlayer = -1;
     while (!CheckRules() && !GameOver()) {
-        if (Game.CurrentPlayer == 0 && lastPlayer != 0) ++Play.rounds;
-        lastPlayer = Game.CurrentPlayer;
+        Play.rounds = Game.Round;
         if (Play.rounds > MAX_ROUNDS) return Broken("the game did not end");
         const bool acted =
             Game.CurrentPlayer == 0 ? PlayHumanStep() : CanPassTurn() && PressButton(DoneButton);
@@ -80,6 +96,7 @@ bool PlayOneGame(int number) {
         if (++stalls > 3) return Broken("nothing can be pressed: the game is stuck");
     }
     // The game's end says who won and whether the last accusation was right.
+    Play.rounds = Game.Round;
     Play.winner = Game.Winner + 1;
     Play.accusationRight = Game.AccusationCorrect != 0;
     return Play.broken.empty();
@@ -94,14 +111,53 @@ void ReportGame(int number) {
     std::fflush(stdout);
 }
 
+
+void KeepCountersWithTheGame() {
+    SetSaveExtras([] {
+        return std::vector<std::pair<std::string, int64_t>>{{"autoplay-game", Play.game},
+                                                            {"autoplay-human-turns", Play.humanTurns}};
+    });
+    SetSaveListener([](SaveMoment moment) {
+        if (moment == SaveMoment::TurnPassed) {
+            ++Play.turnsOfRun;
+            CutShortWhen(0);
+        } else if (moment == SaveMoment::Answer) {
+            CutShortWhen(2);
+        }
+    });
+}
+
+void WriteCaseLog(const std::string& dir, int number) {
+    const std::string path = dir + "/game-" + std::to_string(number) + ".txt";
+    if (FILE* file = std::fopen(path.c_str(), "w")) {
+        const std::string text = CaseLogText();
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    } else {
+        std::fprintf(stderr, "autoplay: cannot write %s\n", path.c_str());
+    }
+}
+
+void ShootCaseLog() {
+    ShowCaseLogWindow(MainWindow);
+    PumpMessages();
+    if (HWND log = CaseLogWindow()) ShootWindow(log, "caselog");
+    CloseCaseLogWindow();
+}
+
 }  // namespace
 
 int RunAutoplay(const AutoplaySettings& settings) {
     SetShotsDirectory(settings.shotsDir);
     Play = PlayState{};
     Play.takeShots = !settings.shotsDir.empty();
+    Play.interruptAfter = settings.interruptAfter;
+    Play.interruptAt = settings.interruptAt;
+    KeepCountersWithTheGame();
     const int token = AddDialogObserver(AnswerOpenedWindow);
-    if (!ApplyRunSettings(settings)) {
+    // A game taken up from a cut-off run is finished first, as it was dealt.
+    bool resumed = GameInProgress();
+    if (!resumed && !ApplyRunSettings(settings)) {
         RemoveDialogObserver(token);
         return 1;
     }
@@ -109,13 +165,19 @@ int RunAutoplay(const AutoplaySettings& settings) {
     const auto start = std::chrono::steady_clock::now();
     int humanWins = 0, computerWins = 0, wrong = 0, played = 0;
     for (int number = 1; number <= settings.games; ++number) {
-        const bool ok = PlayOneGame(number);
+        const bool ok = PlayOneGame(number, resumed);
         if (!ok) {
             std::fprintf(stderr, "autoplay: game %d: %s\n", number, Play.broken.c_str());
             break;
         }
         ++played;
         ReportGame(number);
+        if (!settings.caseLogDir.empty()) WriteCaseLog(settings.caseLogDir, number);
+        if (number == 1 && Play.takeShots) ShootCaseLog();
+        if (resumed) {
+            resumed = false;
+            if (!ApplyRunSettings(settings)) break;
+        }
         if (Play.winner == 1) ++humanWins;
         else if (Play.winner > 1) ++computerWins;
         if (!Play.accusationRight) ++wrong;

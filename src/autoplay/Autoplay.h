@@ -14,6 +14,9 @@ struct AutoplaySettings {
     std::optional<int> level;    // for this run only, not written to the settings
     std::optional<int> motives;  // likewise
     std::string shotsDir;        // when set: a picture of every dialog the first time it opens
+    std::string caseLogDir;      // when set: each game's case log as DIR/game-K.txt
+    std::optional<int> interruptAfter;  // end abruptly after this many turns of the run
+    int interruptAt = 0;                // 0 at once, 1 in the human's next move, 2 after the next answer
 };
 
 // Runs after the main window is up; returns the program's exit status (0 when

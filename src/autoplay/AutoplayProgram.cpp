@@ -19,13 +19,19 @@ int RunAutoplayProgram(const StartupOptions& options) {
     settings.games = *options.autoplayGames;
     settings.level = options.level;
     settings.motives = options.motives;
+    settings.interruptAfter = options.interruptAfter;
+    settings.interruptAt = static_cast<int>(options.interruptAt);
+    if (options.caseLogDir) {
+        settings.caseLogDir = *options.caseLogDir;
+        mkdir(settings.caseLogDir.c_str(), 0755);
+    }
     if (options.shotsDir) {
         settings.shotsDir = *options.shotsDir;
         mkdir(settings.shotsDir.c_str(), 0755);  // an existing folder is fine
     }
     // A box at start-up has nobody else to answer it.
     const int token = AddDialogObserver(AnswerOpenedWindow);
-    const int started = StartVestrel(GetProgramInstance(), nullptr);
+    const int started = StartVestrel(GetProgramInstance(), nullptr, true);
     RemoveDialogObserver(token);
     if (started != 0) return started;
     const int status = RunAutoplay(settings);

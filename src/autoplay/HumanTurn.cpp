@@ -81,6 +81,7 @@ void WalkTheMove(const HumanView& view) {
         if (path.empty()) return;  // walled in by pieces: "Done!" ends the move where it stands
         SendMessage(MainWindow, WM_KEYDOWN, KeyOf(path.front()), 0);
         PumpMessages();
+        if (Game.Moving) CutShortWhen(1);
     }
 }
 
@@ -113,6 +114,12 @@ void OpenMenuDialogs() {
 
 bool PlayHumanStep() {
     const HumanView view = ReadHumanView();
+    // A move taken up again after a cut goes on from where its dice were taken.
+    if (Game.Phase == GamePhase::HumanMoving && Game.Moving && !Play.walkedAMove) {
+        Play.walkedAMove = true;
+        WalkTheMove(view);
+        return true;
+    }
     if (CanAccuse() && (view.solved || Play.rounds >= GUESS_ROUND)) {
         Play.accusation = Accusation(view);
         Play.accusing = true;
@@ -122,6 +129,7 @@ bool PlayHumanStep() {
     if (CanSuggest()) return PressButton(SuspectButton);
     if (CanRollDice()) {
         PressButton(RollDiceButton);
+        Play.walkedAMove = true;
         WalkTheMove(view);
         if (Play.takeShots && !Play.openedEveryDialog && !Game.Moving) OpenGameDialogs();
         return true;

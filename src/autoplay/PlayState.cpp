@@ -3,10 +3,18 @@
 
 #include "PlayState.h"
 
+#include <csignal>
+
 #include "platform/Testing.h"
 #include "shell/MainWindow.h"
 
 PlayState Play;
+
+void CutShortWhen(int point) {
+    if (!Play.interruptAfter || Play.turnsOfRun < *Play.interruptAfter || point != Play.interruptAt) return;
+    // As a crash: nothing is cleaned up and nothing more is written.
+    std::raise(SIGKILL);
+}
 
 bool MenuEnabled(UINT id) { return GetMenuState(MainMenu, id, MF_BYCOMMAND) == MF_ENABLED; }
 

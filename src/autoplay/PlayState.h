@@ -4,6 +4,7 @@
 #pragma once
 // What the automatic player keeps between its commands, and the small
 // helpers every part of it presses the program's controls with.
+#include <optional>
 #include <string>
 
 #include "model/GameState.h"
@@ -21,6 +22,10 @@ struct PlayState {
     CardQuad accusation{-1, -1, -1, -1};  // what the human names when it accuses
     bool accusing = false;                // the naming dialog is for an accusation
     std::string broken;                   // the first broken rule of the run
+    bool walkedAMove = false;             // false only before the first move of the run is walked
+    int turnsOfRun = 0;                   // turns passed in this run, every player's
+    std::optional<int> interruptAfter;    // the run is cut short after this many turns
+    int interruptAt = 0;                  // 0 at once, 1 at a step of the human's move, 2 after an answer
 
     void BeginGame(int number) {
         game = number;
@@ -32,6 +37,10 @@ struct PlayState {
 };
 
 extern PlayState Play;
+
+// Automatic play ends the process here when the run is to be cut short at
+// this kind of point (0 a turn's end, 1 a step, 2 an answer) and its turns are played.
+void CutShortWhen(int point);
 
 bool MenuEnabled(UINT id);
 // A menu item, only while it is enabled; then every posted message is run.

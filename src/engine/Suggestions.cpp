@@ -3,6 +3,7 @@
 
 #include "Suggestions.h"
 
+#include "CaseLog.h"
 #include "TurnEngine.h"
 #include "model/Cards.h"
 #include "model/GameState.h"
@@ -14,6 +15,15 @@ namespace {
 
 // Seat 0 answers and learns through the screen while a person plays it.
 bool PersonAtSeat(int16_t p) { return p == 0 && !HumanSeatPlayedByComputer(); }
+
+// What the person at seat 0 learns of an answer: the card only when it is
+// the suggester or the one who showed.
+void LogAnswer(const RefutationAnswer& a) {
+    if (a.card == 0) LogCaseEvent(CaseEventKind::HasNone, a.shower);
+    else if (a.suggester == 0) LogCaseEvent(CaseEventKind::ShowedYou, a.shower, 0, a.card);
+    else if (a.shower == 0) LogCaseEvent(CaseEventKind::YouShowed, 0, a.suggester, a.card);
+    else LogCaseEvent(CaseEventKind::ShowedCard, a.shower, a.suggester);
+}
 
 // The card `asked` shows `suggester` (0 none), and the suggester's lesson.
 int16_t AskOne(TurnScreen& screen, int16_t suggester, int16_t asked) {
@@ -38,6 +48,7 @@ int16_t AskOne(TurnScreen& screen, int16_t suggester, int16_t asked) {
         else if (suggester != 0) RecordLesson(0, LessonFor(0, true, answer, Game.Level), answer);
     }
     TeachComputerOnlookers(answer, Game.Level);
+    LogAnswer(answer);
     return answer.card;
 }
 
@@ -68,6 +79,7 @@ void SummonSuggestedPiece(TurnScreen& screen, int16_t firstPlayer) {
     for (int16_t k = firstPlayer < 0 ? int16_t(0) : firstPlayer; k < PLAYER_COUNT; ++k) {
         PlayerRecord& player = Game.Players[k];
         if (player.character != s.suspect) continue;
+        const bool calledIn = player.room != s.room;
         player.room = s.room;
         screen.PieceMoved(k);
         SetOccupied(player.col, player.row, false);
@@ -75,6 +87,7 @@ void SummonSuggestedPiece(TurnScreen& screen, int16_t firstPlayer) {
         player.col = place.col;
         player.row = place.row;
         screen.PieceMoved(k);
+        if (calledIn) LogCaseEvent(CaseEventKind::Summoned, k, -1, 0, 0, s.room);
         return;
     }
 }
@@ -84,18 +97,22 @@ int16_t MakeSuggestion(TurnScreen& screen, int16_t p) {
     if (PersonAtSeat(p)) {
         // Only a named suggestion asks anybody; the human is already in the room.
         if (!screen.NameSuggestion() || !SuggestionIsComplete()) return 0;
+        LogNamedCards(CaseEventKind::Suggested, p);
         SummonSuggestedPiece(screen, 1);
     } else {
         // A computer suggests in the room it stands in; in no room it has nothing to ask about.
         if (Game.Players[p].room < 0 || Game.Players[p].room >= ROOM_COUNT) return 0;
         ChooseComputerSuggestion(p);
         if (PersonAtSeat(0)) screen.AnnounceSuggestion(p);
+        LogNamedCards(CaseEventKind::Suggested, p);
         SummonSuggestedPiece(screen, 0);
     }
-    for (int16_t step = 1; step < PLAYER_COUNT; ++step) {
+    bool shown = false;
+    for (int16_t step = 1; step < PLAYER_COUNT && !shown; ++step) {
         const auto asked = static_cast<int16_t>((p + step) % PLAYER_COUNT);
-        if (AskOne(screen, p, asked) != 0) break;
+        shown = AskOne(screen, p, asked) != 0;
     }
+    if (!shown) LogCaseEvent(CaseEventKind::NobodyShowed, p);
     return 1;
 }
 
@@ -113,7 +130,9 @@ int16_t MakeAccusation(TurnScreen& screen, int16_t p) {
     } else if (PersonAtSeat(0)) {
         screen.AnnounceAccusation(p);  // what the computer has deduced is its accusation, told or not
     }
+    LogNamedCards(CaseEventKind::Accused, p);
     Game.AccusationCorrect = AccusationMatchesSolution() ? 1 : 0;
+    LogCaseEvent(Game.AccusationCorrect ? CaseEventKind::AccusationRight : CaseEventKind::AccusationWrong, p);
     if (Game.AccusationCorrect || PersonAtSeat(p)) screen.ShowAccusationResult(p, Game.AccusationCorrect != 0);
     else screen.ShowWrongAccusation(p);
     return Game.AccusationCorrect;

@@ -3,6 +3,7 @@
 
 #include "TurnEngine.h"
 
+#include "CaseLog.h"
 #include "Suggestions.h"
 #include "model/Deal.h"
 #include "model/GameState.h"
@@ -45,17 +46,19 @@ void CloseOpenMove(TurnScreen& screen) {
 void EndWith(TurnScreen& screen, int16_t winner) {
     Game.Winner = winner;
     FinishGame(screen);
+    LogCaseEvent(CaseEventKind::GameOver, winner);
     screen.GameEnded();
 }
 
 void MoveComputer(TurnScreen& screen, int16_t c) {
     SetPieceOccupied(c, false);
     SendPieceToExit(screen, c);
-    ComputerMove(c);
+    const int16_t roll = ComputerMove(c);
     UpdatePlayerRoom(c);
     if (IsRoom(Player(c).col, Player(c).row)) PutPiece(c, PlayerRoomPlace(Player(c).room, c));
     screen.PieceMoved(c);
     SetPieceOccupied(c, true);
+    LogCaseEvent(CaseEventKind::Rolled, c, -1, 0, roll, Player(c).room);
     screen.PaintNow();
 }
 
@@ -78,13 +81,17 @@ bool DealAfterOptions() {
     Game.CurrentPlayer = 0;
     Game.MaySuggest = 0;
     Game.Winner = -1;
+    Game.Round = 0;
     Game.Phase = GamePhase::NotStarted;
+    ClearCaseLog();
     return dealt;
 }
 
 bool StartGame(TurnScreen& screen) {
     if (!CanStartGame()) return false;
     Game.Phase = GamePhase::TurnDue;  // "Start &Game" and "&Options..." gray before the hand shows
+    Game.Round = 1;
+    LogCaseEvent(CaseEventKind::GameStarted, 0);
     screen.ShowHand();
     return true;
 }
@@ -105,6 +112,7 @@ void RollDice(TurnScreen& screen) {
     Game.UndoSquare = {Player(0).col, Player(0).row};
     SetPieceOccupied(0, false);
     SendPieceToExit(screen, 0);
+    Game.MoveStart = {Player(0).col, Player(0).row};
     Game.Phase = GamePhase::HumanMoving;
     Game.MoveAllowance = screen.ThrowDice();
     // The piece has left its room: a suggestion waiting there is given up.
@@ -139,6 +147,7 @@ void EndHumanMove(TurnScreen& screen) {
     SetPieceOccupied(0, true);
     Game.Moving = 0;
     Game.Phase = GamePhase::HumanAfterMove;
+    LogCaseEvent(CaseEventKind::Rolled, 0, -1, 0, Game.MoveAllowance, human.room);
 }
 
 void UndoMove(TurnScreen& screen) {
@@ -170,6 +179,7 @@ bool PassTurn(TurnScreen& screen) {
     // A dice move still open ends where the piece stands before the turn passes.
     CloseOpenMove(screen);
     Game.CurrentPlayer = static_cast<int16_t>(Game.CurrentPlayer < 3 ? Game.CurrentPlayer + 1 : 0);
+    if (Game.CurrentPlayer == 0) ++Game.Round;
     Game.Phase = GamePhase::TurnDue;
     return true;
 }
@@ -199,6 +209,7 @@ bool PlayComputerTurn(TurnScreen& screen) {
     }
     UpdatePlayerRoom(c);
     if (Player(c).room == -1 || Player(c).room == Player(c).lastRoom) MoveComputer(screen, c);
+    else LogCaseEvent(CaseEventKind::Stayed, c, -1, 0, 0, Player(c).room);
     if (Player(c).room >= 0 && Player(c).room != Player(c).lastRoom) MakeSuggestion(screen, c);
     Player(c).lastRoom = Player(c).room;
     Game.Phase = GamePhase::ComputerDone;

@@ -47,3 +47,10 @@ void SeedForDeal() {
     }
     SeedGameRandom(static_cast<uint32_t>(std::time(nullptr)));
 }
+
+GameRandomState SaveGameRandom() { return {State, FixedSeedUsed}; }
+
+void RestoreGameRandom(const GameRandomState& saved) {
+    State = saved.state;
+    FixedSeedUsed = saved.fixedSeedUsed;
+}

@@ -23,3 +23,12 @@ std::optional<uint32_t> FixedSeed();
 // Called by every deal: seeds from the clock, or from the fixed seed on the
 // first deal of the run.
 void SeedForDeal();
+
+// The generator's whole state, so that a saved game goes on with exactly the
+// draws it would have had.
+struct GameRandomState {
+    uint64_t state;
+    bool fixedSeedUsed;
+};
+GameRandomState SaveGameRandom();
+void RestoreGameRandom(const GameRandomState& saved);

@@ -70,12 +70,14 @@ struct GameState {
     int16_t MaySuggest;         // the human entered a room it may suggest in this turn
     int16_t AccusationCorrect;  // the verdict of the last accusation
     int16_t Winner;             // the player whose accusation was right, -1 none
+    int16_t Round;              // 1 from "Start &Game", one more each time the turn comes back to the human
 
     // the human's move
     int16_t Moving;
     int16_t MoveAllowance;
     int16_t StepsTaken;
     Square UndoSquare;
+    Square MoveStart;  // where the piece stood when the dice were taken (the exit door when it left a room)
     Square ClickSquare;
 };
 

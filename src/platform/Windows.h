@@ -3,6 +3,7 @@
 
 #pragma once
 // The classic windowing services the game is written against, on Qt 6.
+#include "Clipboard.h"
 #include "Dialogs.h"
 #include "Format.h"
 #include "Gdi.h"

@@ -79,13 +79,11 @@ int16_t NearestOwnRoomDoor(int16_t player, int16_t startRoom) {
     return NearestDoor(player, startRoom, [player](int16_t cell) { return cell == player + 1; });
 }
 
-void ComputerMove(int16_t player, const MoveObserver& observer) {
-    if (player < 0 || player >= PLAYER_COUNT) return;
-    Walk walk{player, -1, 0, 0, &observer};
-    // Two dice, drawn in this order.
-    walk.allowance = static_cast<int16_t>(GameRand() % 6);
-    walk.allowance = static_cast<int16_t>(walk.allowance + GameRand() % 6 + 2);
+namespace {
 
+// The walk of a roll already drawn into walk.allowance.
+void WalkTheRoll(Walk& walk) {
+    const int16_t player = walk.player;
     PlayerRecord& piece = Game.Players[player];
     if (!IsOnBoard(piece.col, piece.row)) return;  // no piece on the board: nothing to walk
     UpdatePlayerRoom(player);
@@ -130,4 +128,17 @@ void ComputerMove(int16_t player, const MoveObserver& observer) {
         targetRoom = RoomOfDoor(target);
         firstPass = false;
     }
+}
+
+}  // namespace
+
+int16_t ComputerMove(int16_t player, const MoveObserver& observer) {
+    if (player < 0 || player >= PLAYER_COUNT) return 0;
+    Walk walk{player, -1, 0, 0, &observer};
+    // Two dice, drawn in this order.
+    walk.allowance = static_cast<int16_t>(GameRand() % 6);
+    walk.allowance = static_cast<int16_t>(walk.allowance + GameRand() % 6 + 2);
+    const int16_t roll = walk.allowance;
+    WalkTheRoll(walk);
+    return roll;
 }

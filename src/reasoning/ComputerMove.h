@@ -23,7 +23,8 @@ using MoveObserver = std::function<void(Square)>;
 // p's own square and puts a piece that stands in a room on the room's exit
 // door before the call, and afterwards puts a piece that ended on a room
 // square on its place in that room and flags the final square.
-void ComputerMove(int16_t player, const MoveObserver& observer = {});
+// Returns the roll, 2..12 (0 for no such player).
+int16_t ComputerMove(int16_t player, const MoveObserver& observer = {});
 
 // The door (index into DoorSquares / DoorApproach) whose approach square is
 // nearest to p's piece, among the doors of rooms other than startRoom whose

@@ -17,6 +17,7 @@ char ProgramDir[PATH_WIDTH];
 char IniPath[PATH_WIDTH];
 char HelpPath[PATH_WIDTH];
 char RecordsPath[PATH_WIDTH];
+char SavedGamePath[PATH_WIDTH];
 
 namespace {
 
@@ -31,7 +32,7 @@ bool Join(char (&out)[PATH_WIDTH], const char* dir, const char* name) {
 }
 
 void Clear() {
-    ProgramDir[0] = IniPath[0] = HelpPath[0] = RecordsPath[0] = '\0';
+    ProgramDir[0] = IniPath[0] = HelpPath[0] = RecordsPath[0] = SavedGamePath[0] = '\0';
     PerUser = false;
 }
 
@@ -96,14 +97,18 @@ bool HasSharedMarker(const char* dir) {
 bool PlacePerUser() {
     const std::string config = PlayerDirectory("XDG_CONFIG_HOME", "/.config");
     const std::string data = PlayerDirectory("XDG_DATA_HOME", "/.local/share");
-    if (config.empty() || data.empty()) return false;
-    char records[PATH_WIDTH], ini[PATH_WIDTH];
-    if (!Join(records, data.c_str(), "vtl_name.dat") || !Join(ini, config.c_str(), "vestrel.ini"))
+    const std::string state = PlayerDirectory("XDG_STATE_HOME", "/.local/state");
+    if (config.empty() || data.empty() || state.empty()) return false;
+    char records[PATH_WIDTH], ini[PATH_WIDTH], saved[PATH_WIDTH];
+    if (!Join(records, data.c_str(), "vtl_name.dat") || !Join(ini, config.c_str(), "vestrel.ini") ||
+        !Join(saved, state.c_str(), SAVED_GAME_FILE))
         return false;
     MakeDirectories(data);
     MakeDirectories(config);
+    MakeDirectories(state);
     std::memcpy(RecordsPath, records, sizeof records);
     std::memcpy(IniPath, ini, sizeof ini);
+    std::memcpy(SavedGamePath, saved, sizeof saved);
     return true;
 }
 
@@ -124,7 +129,7 @@ bool BuildPaths(const char* programFileName) {
         std::memcpy(ProgramDir, "./", sizeof "./");
     }
     if (!Join(RecordsPath, ProgramDir, "vtl_name.dat") || !Join(HelpPath, ProgramDir, "vestrel.hlp") ||
-        !Join(IniPath, ProgramDir, "vestrel.ini")) {
+        !Join(IniPath, ProgramDir, "vestrel.ini") || !Join(SavedGamePath, ProgramDir, SAVED_GAME_FILE)) {
         Clear();
         return false;
     }

@@ -16,6 +16,7 @@
 // directories instead:
 //   settings  $XDG_CONFIG_HOME/vestrel/vestrel.ini    (default ~/.config)
 //   records   $XDG_DATA_HOME/vestrel/vtl_name.dat     (default ~/.local/share)
+//   the game in progress  $XDG_STATE_HOME/vestrel/vestrel.sav  (default ~/.local/state)
 // The help file and the module files always come from the program's directory.
 
 inline constexpr int PATH_WIDTH = 1024;  // with the terminating NUL
@@ -24,6 +25,9 @@ extern char ProgramDir[PATH_WIDTH];   // the program's directory, ending in '/'
 extern char IniPath[PATH_WIDTH];      // the settings file "vestrel.ini"
 extern char HelpPath[PATH_WIDTH];     // ProgramDir + "vestrel.hlp"
 extern char RecordsPath[PATH_WIDTH];  // the players records file "vtl_name.dat"
+extern char SavedGamePath[PATH_WIDTH];  // the game in progress "vestrel.sav"
+
+inline constexpr const char* SAVED_GAME_FILE = "vestrel.sav";
 
 // A file an installation puts into a program directory that every player of
 // the machine shares, so that even a player who may write there (root) keeps

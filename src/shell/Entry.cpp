@@ -3,11 +3,34 @@
 
 #include "Entry.h"
 
+#include "GameKeeping.h"
+#include "GameNews.h"
 #include "MainWindow.h"
+#include "PhaseControls.h"
+#include "model/GameRandom.h"
+#include "model/GameState.h"
 #include "services/Paths.h"
 #include "services/Settings.h"
 
-int StartVestrel(HINSTANCE instance, HINSTANCE previous) {
+namespace {
+
+// The game left by the last run comes back; a fixed seed asks for a fresh one.
+void TakeUpSavedGame(HWND window) {
+    if (FixedSeed()) {
+        SetSavedGameAside();
+        return;
+    }
+    if (!ResumeSavedGame(window)) return;
+    ShowPhase(window);
+    ShowHumanOnStatusLine();
+    const std::string text = "The game in progress was resumed (round " + std::to_string(Game.Round) + ").";
+    ShowNews(text.c_str());
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+}  // namespace
+
+int StartVestrel(HINSTANCE instance, HINSTANCE previous, bool takeUpSavedGame) {
     if (!previous && !RegisterMainClass(instance)) {
         MessageBox(nullptr, "Application Init Failure", "VESTREL", MB_ICONHAND);
         return 1;
@@ -25,11 +48,12 @@ int StartVestrel(HINSTANCE instance, HINSTANCE previous) {
                                MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     ShowWindow(window, SW_SHOWNORMAL);
+    if (takeUpSavedGame && IsWindow(window)) TakeUpSavedGame(window);
     UpdateWindow(window);
     return 0;
 }
 
 int VestrelMain(HINSTANCE instance, HINSTANCE previous, const char*, int) {
-    const int status = StartVestrel(instance, previous);
+    const int status = StartVestrel(instance, previous, true);
     return status != 0 ? status : RunMessageLoop();
 }

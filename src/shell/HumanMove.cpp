@@ -4,6 +4,7 @@
 #include "HumanMove.h"
 
 #include "BoardView.h"
+#include "GameNews.h"
 #include "MainWindow.h"
 #include "TurnFlow.h"
 #include "engine/TurnEngine.h"
@@ -46,6 +47,7 @@ bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             StepDirection direction;
             if (DirectionOfKey(wParam, direction)) HumanArrowKey(direction);
             InvalidatePiece(hwnd, 0);
+            ShowStepsLeft();
             PostEndWhenDue(hwnd);
             return true;
         }
@@ -56,6 +58,7 @@ bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             InvalidatePiece(hwnd, 0);
             HumanDoubleClick(target);
             InvalidatePiece(hwnd, 0);
+            ShowStepsLeft();
             PostEndWhenDue(hwnd);
             return true;
         }

@@ -4,6 +4,8 @@
 // Creating and destroying the main window's contents.
 #include "MainWindow.h"
 
+#include "CaseLogWindow.h"
+
 #include <string>
 
 #include "BoardView.h"
@@ -19,6 +21,7 @@ HWND MainWindow = nullptr;
 HMENU MainMenu = nullptr;
 HWND StatusFrame = nullptr;
 HWND StatusLine = nullptr;
+HWND MessageLine = nullptr;
 HWND RollDiceButton = nullptr;
 HWND SuspectButton = nullptr;
 HWND AccuseButton = nullptr;
@@ -59,6 +62,8 @@ void CreateBar(HWND hwnd) {
                                STATUS_FRAME_ID, ProgramInstance, nullptr);
     StatusLine = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, 14, 399, 120, 18, hwnd,
                               STATUS_LINE_ID, ProgramInstance, nullptr);
+    MessageLine = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP, 14, 431, 604, 18, hwnd,
+                               MESSAGE_LINE_ID, ProgramInstance, nullptr);
     HWND* handles[BUTTON_COUNT] = {&RollDiceButton, &SuspectButton, &AccuseButton, &NotesButton, &DoneButton};
     for (int i = 0; i < BUTTON_COUNT; ++i) {
         *handles[i] = CreateWindow("button", ButtonLabels[i], WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
@@ -100,6 +105,7 @@ LRESULT CreateMainWindowContents(HWND hwnd) {
 }
 
 void DestroyMainWindowContents() {
+    CloseCaseLogWindow();
     ForgetBoardBackdrop();
     ReleaseModule(CardSetModule);
     ReleaseModule(ScreensModule);
@@ -107,7 +113,7 @@ void DestroyMainWindowContents() {
     DeleteGameBrushes();
     MainWindow = nullptr;
     MainMenu = nullptr;
-    StatusFrame = StatusLine = nullptr;
+    StatusFrame = StatusLine = MessageLine = nullptr;
     RollDiceButton = SuspectButton = AccuseButton = NotesButton = DoneButton = nullptr;
     PostQuitMessage(ModuleFailed ? 1 : 0);
 }

@@ -15,12 +15,13 @@
 
 inline constexpr const char* MAIN_CLASS_NAME = "VESTREL";
 inline constexpr const char* MAIN_WINDOW_CAPTION = "Vestrel 1.0";
-inline constexpr int MAIN_WINDOW_WIDTH = 640;  // outer size; the client area is 632 x 434
-inline constexpr int MAIN_WINDOW_HEIGHT = 480;
+inline constexpr int MAIN_WINDOW_WIDTH = 640;  // outer size; the client area is 632 x 456
+inline constexpr int MAIN_WINDOW_HEIGHT = 502;
 inline constexpr COLORREF MAIN_BACKGROUND = 0x007F7F7F;
 
 inline constexpr int STATUS_LINE_ID = 3061;
 inline constexpr int STATUS_FRAME_ID = 3062;
+inline constexpr int MESSAGE_LINE_ID = 3063;
 inline constexpr int BUTTON_COUNT = 5;
 inline constexpr int ButtonIds[BUTTON_COUNT] = {CMD_ROLL_DICE, CMD_SUSPECT, CMD_ACCUSE, CMD_NOTES, CMD_DONE};
 inline constexpr const char* ButtonLabels[BUTTON_COUNT] = {"Roll Dice", "Suspect", "Accuse", "Notes",
@@ -30,6 +31,7 @@ extern HWND MainWindow;
 extern HMENU MainMenu;
 extern HWND StatusFrame;
 extern HWND StatusLine;
+extern HWND MessageLine;  // the line under the buttons (GameNews)
 extern HWND RollDiceButton;
 extern HWND SuspectButton;
 extern HWND AccuseButton;

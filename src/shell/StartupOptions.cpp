@@ -65,6 +65,23 @@ const OptionSpec Options[] = {
          o.shotsDir = dir;
          return *dir != '\0';
      }},
+    {"--case-log", "DIR", "with --autoplay: write each game's case log into DIR/game-K.txt when it ends",
+     [](StartupOptions& o, const char* dir) {
+         o.caseLogDir = dir;
+         return *dir != '\0';
+     }},
+    {"--interrupt-after", "K", "with --autoplay: end abruptly, as a crash would, after the K-th turn of the run",
+     [](StartupOptions& o, const char* n) { return TakeNumber(o.interruptAfter, n, 1, 100000000); }},
+    {"--interrupt-at", "WHEN", "with --interrupt-after: cut at the turn's end (turn), in the human's next move "
+     "(step) or after the next answer in a turn (answer)",
+     [](StartupOptions& o, const char* when) {
+         const std::string w = when;
+         if (w == "turn") o.interruptAt = InterruptPoint::Turn;
+         else if (w == "step") o.interruptAt = InterruptPoint::Step;
+         else if (w == "answer") o.interruptAt = InterruptPoint::Answer;
+         else return false;
+         return true;
+     }},
 };
 
 const OptionSpec* FindOption(const std::string& name) {
@@ -101,8 +118,9 @@ StartupOptions ParseStartupOptions(int argc, const char* const* argv) {
                 options.error = name + ": \"" + value + "\" is not a valid " + spec->valueName;
         }
     }
-    if (options.error.empty() && !options.autoplayGames && (options.level || options.motives || options.shotsDir))
-        options.error = "--level, --motives and --shots go with --autoplay";
+    if (options.error.empty() && !options.autoplayGames &&
+        (options.level || options.motives || options.shotsDir || options.interruptAfter || options.caseLogDir))
+        options.error = "--level, --motives, --shots, --case-log and --interrupt-after go with --autoplay";
     return options;
 }
 

@@ -10,6 +10,11 @@
 #include <optional>
 #include <string>
 
+// Where a run of automatic play is cut short, once the turns are played:
+// right after the turn, at the human's next move after its first step, or
+// after the next answer given inside a turn.
+enum class InterruptPoint { Turn, Step, Answer };
+
 struct StartupOptions {
     bool help = false;                          // --help
     bool version = false;                       // --version
@@ -19,6 +24,9 @@ struct StartupOptions {
     std::optional<int> level;                   // --level 0|1|2, with --autoplay
     std::optional<int> motives;                 // --motives 0|1, with --autoplay
     std::optional<std::string> shotsDir;        // --shots DIR, with --autoplay
+    std::optional<int> interruptAfter;          // --interrupt-after K, with --autoplay
+    InterruptPoint interruptAt = InterruptPoint::Turn;  // --interrupt-at WHEN
+    std::optional<std::string> caseLogDir;      // --case-log DIR, with --autoplay
     // What is wrong with the command line ("unknown option -x"); empty when nothing is.
     std::string error;
 };

@@ -3,6 +3,11 @@
 
 #include "TurnFlow.h"
 
+#include <memory>
+
+#include "CaseLogWindow.h"
+#include "GameKeeping.h"
+#include "GameNews.h"
 #include "MainWindow.h"
 #include "PhaseControls.h"
 #include "ScoresCommand.h"
@@ -27,8 +32,17 @@ void PostDueTurn(HWND hwnd) {
     PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(id), 0);
 }
 
-void NewGame(HWND hwnd, WindowScreen& screen) {
+// A game under way is given up only when the player says so; one that has
+// not started or has ended goes without asking.
+bool MayAbandonGame(HWND hwnd) {
+    if (Game.Phase == GamePhase::NotStarted || Game.Phase == GamePhase::Over) return true;
+    return MessageBox(hwnd, "Abandon the game in progress?", "New Game", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void NewGame(HWND hwnd, TurnScreen& screen) {
+    if (!MayAbandonGame(hwnd)) return;
     ::NewGame(screen);
+    ShowNews("");
     ShowHumanOnStatusLine();
     ShowPhase(hwnd);
     UpdateWindow(hwnd);
@@ -46,7 +60,11 @@ void Options(HWND hwnd) {
 }
 
 void TurnCommandOfGame(HWND hwnd, int id) {
-    WindowScreen screen(hwnd);
+    WindowScreen window(hwnd);
+    // Every answer given inside the command is kept with the game in progress.
+    const std::unique_ptr<TurnScreen> keeping = BeginGameCommand(id, window);
+    TurnScreen& screen = *keeping;
+    const bool wasOver = IsGameOver();
     switch (id) {
         case CMD_NEW_GAME: NewGame(hwnd, screen); break;
         case CMD_UNDO_MOVE: UndoMove(screen); break;
@@ -54,6 +72,7 @@ void TurnCommandOfGame(HWND hwnd, int id) {
         case CMD_ROLL_DICE:
             RollDice(screen);
             if (Game.Phase == GamePhase::HumanMoving && !Game.Moving) PostHumanMoveEnd(hwnd);
+            ShowStepsLeft();
             break;
         case CMD_SUSPECT: HumanSuggests(screen); break;
         case CMD_ACCUSE: HumanAccuses(screen); break;
@@ -61,12 +80,21 @@ void TurnCommandOfGame(HWND hwnd, int id) {
         case CMD_BEGIN_HUMAN_TURN:
             if (BeginHumanTurn()) ShowHumanOnStatusLine();
             break;
-        case CMD_PLAY_COMPUTER_TURN:
+        case CMD_PLAY_COMPUTER_TURN: {
+            const int16_t computer = Game.CurrentPlayer;
             if (!PlayComputerTurn(screen)) return;
+            if (!IsGameOver()) ShowComputerTurnNews(computer);
             break;
-        case CMD_END_HUMAN_MOVE: EndHumanMove(screen); break;
+        }
+        case CMD_END_HUMAN_MOVE:
+            EndHumanMove(screen);
+            ShowStepsLeft();
+            break;
         default: return;
     }
+    if (id == CMD_UNDO_MOVE) ShowStepsLeft();
+    if (IsGameOver() && !wasOver) ShowGameOverNews();
+    CommandEnded(id);
     PostDueTurn(hwnd);
     if (IsWindow(hwnd)) ShowPhase(hwnd);
 }
@@ -96,7 +124,11 @@ void TurnCommand(HWND hwnd, int id) {
         case CMD_VIEW_MOTIVES:
         case CMD_VIEW_ROOMS: ShowCardViewer(hwnd, static_cast<int16_t>(id - CMD_VIEW_SUSPECTS)); break;
         case CMD_ABOUT: ShowAboutBox(hwnd); break;
-        case CMD_NOTES: ShowNotesDialog(hwnd); break;
+        case CMD_NOTES:
+            ShowNotesDialog(hwnd);
+            CommandEnded(id);  // the notes are part of the game kept
+            break;
+        case CMD_CASE_LOG: ShowCaseLogWindow(hwnd); break;
         default: TurnCommandOfGame(hwnd, id); break;
     }
     // A click on a button takes the keyboard; the board gets it back so the

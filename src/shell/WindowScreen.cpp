@@ -4,6 +4,7 @@
 #include "WindowScreen.h"
 
 #include "Dice.h"
+#include "GameKeeping.h"
 #include "MainWindow.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
@@ -56,6 +57,8 @@ void WindowScreen::ShowWrongAccusation(int16_t computer) {
 
 // The human's record counts the game's result at the current level.
 void WindowScreen::GameEnded() {
+    // Gone before the result is counted: a crash in between never counts a game twice.
+    ForgetSavedGame();
     if (Game.Winner == 0) UpdateScoreRecord(Game.PlayerName, RecordWin);
     else if (Game.Winner > 0) UpdateScoreRecord(Game.PlayerName, RecordLoss);
     else UpdateScoreRecord(Game.PlayerName, RecordWrong);

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GameCapture.h"
+
+#include <cstring>
+#include <new>
+
+#include "engine/TurnEngine.h"
+#include "model/Invariants.h"
+
+namespace {
+
+void FreeList(int16_t player) {
+    KnowledgeNode* node = Game.KnowledgeHeads[player];
+    while (node) {
+        KnowledgeNode* next = node->next;
+        delete node;
+        node = next;
+    }
+    Game.KnowledgeHeads[player] = nullptr;
+}
+
+}  // namespace
+
+KnowledgeCopy CopyKnowledge(int16_t player) {
+    KnowledgeCopy nodes;
+    for (const KnowledgeNode* node = Game.KnowledgeHeads[player]; node; node = node->next) {
+        nodes.push_back(*node);
+        nodes.back().next = nullptr;
+    }
+    return nodes;
+}
+
+bool PutKnowledge(int16_t player, const KnowledgeCopy& nodes) {
+    FreeList(player);
+    KnowledgeNode** link = &Game.KnowledgeHeads[player];
+    for (const KnowledgeNode& saved : nodes) {
+        auto* node = new (std::nothrow) KnowledgeNode(saved);
+        if (!node) return false;
+        node->next = nullptr;
+        *link = node;
+        link = &node->next;
+    }
+    return true;
+}
+
+SavedGame CaptureGame() {
+    SavedGame g;
+    g.state = Game;
+    for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
+        g.state.KnowledgeHeads[p] = nullptr;
+        g.knowledge[p] = CopyKnowledge(p);
+    }
+    for (int16_t col = 0; col < BOARD_COLS; ++col)
+        for (int16_t row = 0; row < BOARD_ROWS; ++row)
+            if (IsOccupied(col, row)) g.occupied.emplace_back(col, row);
+    g.random = SaveGameRandom();
+    g.caseLog = CaseLogEvents();
+    return g;
+}
+
+// Each seat has its own piece and its own character.
+bool SeatsAreDistinct(const GameState& s) {
+    for (int16_t p = 0; p < PLAYER_COUNT; ++p)
+        for (int16_t q = 0; q < p; ++q)
+            if (s.Players[p].piece == s.Players[q].piece || s.Players[p].character == s.Players[q].character)
+                return false;
+    return true;
+}
+
+bool RestoreGame(const SavedGame& saved, std::string* why) {
+    const GameState before = Game;  // its settings come back when the save is refused
+    auto refuse = [why, &before](const std::string& reason) {
+        if (why) *why = reason;
+        FreeKnowledgeLists();
+        std::memcpy(Game.CardSetFile, before.CardSetFile, sizeof Game.CardSetFile);
+        std::memcpy(Game.PlayerName, before.PlayerName, sizeof Game.PlayerName);
+        std::memcpy(Game.ComputerNames, before.ComputerNames, sizeof Game.ComputerNames);
+        Game.PieceSetting = before.PieceSetting;
+        Game.CharacterSetting = before.CharacterSetting;
+        Game.Level = before.Level;
+        Game.UseMotives = before.UseMotives;
+        DealAfterOptions();
+        return false;
+    };
+    if (!SeatsAreDistinct(saved.state)) return refuse("two players share a piece or a character");
+    FreeKnowledgeLists();
+    const GameState& s = saved.state;
+    // The board's fixed squares come from its tables; only who stands where is saved.
+    NewGameBoard();
+    for (int16_t col = 0; col < BOARD_COLS; ++col)
+        for (int16_t row = 0; row < BOARD_ROWS; ++row) SetOccupied(col, row, false);
+    for (const auto& [col, row] : saved.occupied) SetOccupied(col, row, true);
+    const BoardCells board = Game.Board;
+    Game = s;
+    Game.Board = board;
+    // The player's display choices are settings, not part of the game.
+    Game.ColorCoding = before.ColorCoding;
+    Game.AutoRecord = before.AutoRecord;
+    for (KnowledgeList& head : Game.KnowledgeHeads) head = nullptr;
+    for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
+        if (saved.knowledge[p].size() < FIRST_MEMO || !PutKnowledge(p, saved.knowledge[p]))
+            return refuse("a player's notes are missing");
+    }
+    RestoreGameRandom(saved.random);
+    RestoreCaseLog(saved.caseLog);
+    if (Game.Phase == GamePhase::HumanMoving && Game.Moving) {
+        // The move begins again where the dice were taken, with the same roll.
+        Game.Players[0].col = Game.MoveStart.col;
+        Game.Players[0].row = Game.MoveStart.row;
+        Game.StepsTaken = 0;
+    }
+    if (Game.Phase == GamePhase::NotStarted) return refuse("the game had not started");
+    if (Game.Phase == GamePhase::Over) return refuse("the game had ended");
+    if (Game.Phase == GamePhase::ComputerPlaying) Game.Phase = GamePhase::TurnDue;  // played again from its start
+    const bool humanTurn = Game.Phase == GamePhase::HumanBeforeRoll || Game.Phase == GamePhase::HumanMoving ||
+                           Game.Phase == GamePhase::HumanAfterMove || Game.Phase == GamePhase::HumanSuggested;
+    if (humanTurn != (Game.CurrentPlayer == 0) && Game.Phase != GamePhase::TurnDue)
+        return refuse("the turn belongs to another player");
+    const std::string broken = FirstBrokenRule(Game.Phase == GamePhase::HumanMoving && Game.Moving != 0);
+    if (!broken.empty()) return refuse("it breaks the rules of play: " + broken);
+    if (Game.Phase == GamePhase::HumanMoving && !Game.Moving) {
+        TurnScreen none;
+        EndHumanMove(none);
+    }
+    return true;
+}

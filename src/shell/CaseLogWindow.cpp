@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "CaseLogWindow.h"
+
+#include "GameNews.h"
+#include "engine/TurnEngine.h"
+#include "platform/Windows.h"
+#include "services/LoadedModules.h"
+
+namespace {
+
+constexpr const char* CASE_LOG_CLASS = "VESTRELCASELOG";
+constexpr int WIDTH = 560;   // outer size
+constexpr int HEIGHT = 420;
+constexpr int MARGIN = 8;
+constexpr int BUTTON_WIDTH = 90;
+constexpr int BUTTON_HEIGHT = 26;
+
+HWND Window = nullptr;
+HWND List = nullptr;
+bool ShownOver = false;  // the hands and the envelope are on the list
+
+std::vector<std::string> Lines() {
+    return CaseLogLines(CaseLogEvents(), CurrentCaseNames(), IsGameOver());
+}
+
+// New entries are added at the end; a new game, or the end with its hands,
+// fills the list again. The newest line is selected, so it is in sight.
+void Follow() {
+    if (!List) return;
+    const std::vector<std::string> lines = Lines();
+    const auto shown = static_cast<size_t>(SendMessage(List, LB_GETCOUNT, 0, 0));
+    const bool over = IsGameOver();
+    size_t from = shown;
+    if (shown > lines.size() || over != ShownOver) {
+        SendMessage(List, LB_RESETCONTENT, 0, 0);
+        from = 0;
+    }
+    ShownOver = over;
+    for (size_t i = from; i < lines.size(); ++i)
+        SendMessage(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lines[i].c_str()));
+    if (!lines.empty()) SendMessage(List, LB_SETCURSEL, lines.size() - 1, 0);
+}
+
+void Create(HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    const int buttonsTop = client.bottom - MARGIN - BUTTON_HEIGHT;
+    List = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP, MARGIN, MARGIN,
+                        client.right - 2 * MARGIN, buttonsTop - 2 * MARGIN, hwnd, CASE_LOG_LIST_ID,
+                        ProgramInstance, nullptr);
+    CreateWindow("button", "&Copy All", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                 client.right - 2 * (MARGIN + BUTTON_WIDTH), buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT, hwnd,
+                 CASE_LOG_COPY_ID, ProgramInstance, nullptr);
+    CreateWindow("button", "Close", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                 client.right - MARGIN - BUTTON_WIDTH, buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT, hwnd, IDCANCEL,
+                 ProgramInstance, nullptr);
+    ShownOver = false;
+    Follow();
+}
+
+LRESULT CaseLogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+        case WM_CREATE:
+            Window = hwnd;
+            Create(hwnd);
+            return 0;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == CASE_LOG_COPY_ID) SetClipboardText(CaseLogText().c_str());
+            else if (LOWORD(wParam) == IDCANCEL) DestroyWindow(hwnd);
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_ESCAPE) DestroyWindow(hwnd);
+            return 0;
+        case WM_DESTROY:
+            Window = List = nullptr;
+            SetCaseLogListener(nullptr);
+            return 0;
+        default:
+            return DefWindowProc(hwnd, msg, wParam, lParam);
+    }
+}
+
+bool RegisterOnce() {
+    static bool registered = false;
+    if (registered) return true;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = CaseLogProc;
+    wc.hInstance = ProgramInstance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = CASE_LOG_CLASS;
+    registered = RegisterClass(&wc) != 0;
+    return registered;
+}
+
+}  // namespace
+
+void ShowCaseLogWindow(HWND owner) {
+    if (Window) {
+        ShowWindow(Window, SW_SHOWNORMAL);
+        SetFocus(List);
+        return;
+    }
+    if (!RegisterOnce()) return;
+    // Beside the main window, to its right.
+    RECT main{};
+    GetWindowRect(owner, &main);
+    HWND w = CreateWindow(CASE_LOG_CLASS, "Case Log", WS_CAPTION | WS_SYSMENU, main.right + 4, main.top, WIDTH,
+                          HEIGHT, nullptr, nullptr, ProgramInstance, nullptr);
+    if (!w) return;
+    SetCaseLogListener(Follow);
+    ShowWindow(w, SW_SHOWNORMAL);
+    UpdateWindow(w);
+    SetFocus(List);
+}
+
+HWND CaseLogWindow() { return Window; }
+
+void CloseCaseLogWindow() {
+    if (Window) DestroyWindow(Window);
+}
+
+std::string CaseLogText() {
+    std::string text;
+    for (const std::string& line : Lines()) text += line + "\n";
+    return text;
+}
