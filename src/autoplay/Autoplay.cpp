@@ -188,5 +188,6 @@ int RunAutoplay(const AutoplaySettings& settings) {
     if (allPlayed)
         std::printf("autoplay: %d games, %d human wins, %d computer wins, %d wrong accusations, %.1f games/s\n",
                     played, humanWins, computerWins, wrong, seconds > 0 ? played / seconds : 0.0);
+    if (allPlayed) std::printf("autoplay: %d turns\n", Play.turnsOfRun);
     return allPlayed ? 0 : 1;
 }
