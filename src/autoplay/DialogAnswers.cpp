@@ -75,7 +75,8 @@ void AnswerBox(const OpenedWindow& box) {
     if (box.caption == "ACCUSATION RESULT" && box.text.size() > wrong.size() &&
         box.text.compare(box.text.size() - wrong.size(), wrong.size(), wrong) == 0 && Play.broken.empty())
         Play.broken = "a computer accused wrongly: " + box.text;
-    if (!PressDialogButton(box.hwnd, IDOK)) PressDialogButton(box.hwnd, IDCANCEL);
+    if (!PressDialogButton(box.hwnd, IDOK) && !PressDialogButton(box.hwnd, IDCANCEL))
+        PressDialogButton(box.hwnd, IDNO);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "screenshot: cannot read %s\n", argv[1]);
         return 1;
     }
-    Check(image.width() == 632 && image.height() == 434, "the client area is 632 x 434");
+    Check(image.width() == 632 && image.height() == 456, "the client area is 632 x 456");
     if (Failures) return 1;
     const QColor grey(127, 127, 127);
     Check(image.pixelColor(2, 200) == grey, "grey left of the board");

@@ -65,7 +65,8 @@ protected:
         if (onDialog && onDialog(w)) return;
         if (w.kind == OpenedKind::MessageBox) {
             boxes.push_back(w.caption + "|" + w.text);
-            PressDialogButton(w.hwnd, IDOK);
+            // A question ("Abandon the game in progress?") is answered yes.
+            if (!PressDialogButton(w.hwnd, IDOK)) PressDialogButton(w.hwnd, IDYES);
         } else if (w.kind == OpenedKind::Dialog && w.resourceName == std::to_string(DICE_TEMPLATE)) {
             if (onDice) return onDice(w.hwnd);
             for (int i = 0; i < ticks; ++i) SendMessage(w.hwnd, WM_TIMER, DICE_TIMER, 0);
