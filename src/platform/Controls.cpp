@@ -213,6 +213,7 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
         } else {
             auto* push = new PushControl;
             push->setAutoDefault(false);
+            push->setDefault(type == BS_DEFPUSHBUTTON);
             button = push;
         }
         if (button) {
@@ -225,6 +226,7 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
     } else if (cls == "STATIC") {
         w->control = ControlClass::Static;
         const DWORD type = style & SS_TYPEMASK;
+        if (type == SS_OWNERDRAW) InstallPictureAccessibility();
         auto* label = new StaticControl(type);
         label->setTextFormat(Qt::PlainText);
         label->setText(text);

@@ -4,6 +4,7 @@
 #include "Entry.h"
 
 #include "MainWindow.h"
+#include "MainWindowPlace.h"
 #include "services/Paths.h"
 #include "services/Settings.h"
 
@@ -20,8 +21,9 @@ int StartVestrel(HINSTANCE instance, HINSTANCE previous) {
     }
     ReadSettings(IniPath);
     ProgramInstance = instance;
+    const POINT corner = MainWindowStartCorner(IniPath);
     HWND window = CreateWindow(MAIN_CLASS_NAME, MAIN_WINDOW_CAPTION,
-                               WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                               WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, corner.x, corner.y,
                                MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     ShowWindow(window, SW_SHOWNORMAL);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "BoardView.h"
+#include "MainWindowPlace.h"
+#include "PieceNames.h"
 #include "services/Paths.h"
 #include "PhaseControls.h"
 #include "engine/Seats.h"
@@ -61,7 +63,7 @@ void CreateBar(HWND hwnd) {
                               STATUS_LINE_ID, ProgramInstance, nullptr);
     HWND* handles[BUTTON_COUNT] = {&RollDiceButton, &SuspectButton, &AccuseButton, &NotesButton, &DoneButton};
     for (int i = 0; i < BUTTON_COUNT; ++i) {
-        *handles[i] = CreateWindow("button", ButtonLabels[i], WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+        *handles[i] = CreateWindow("button", ButtonLabels[i], WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                                    176 + 94 * i, 392, 80, 30, hwnd, ButtonIds[i], ProgramInstance, nullptr);
         EnableWindow(*handles[i], FALSE);
     }
@@ -95,11 +97,14 @@ LRESULT CreateMainWindowContents(HWND hwnd) {
     DealAfterOptions();
     ShowPhase(hwnd);
     ShowHumanOnStatusLine();
+    CreatePieceNames(hwnd);
+    SetAccessibleName(hwnd, "Board");
     InvalidateRect(hwnd, nullptr, TRUE);
     return 0;
 }
 
 void DestroyMainWindowContents() {
+    if (!ModuleFailed) KeepMainWindowPlace(MainWindow, IniPath);
     ForgetBoardBackdrop();
     ReleaseModule(CardSetModule);
     ReleaseModule(ScreensModule);
