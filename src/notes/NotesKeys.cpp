@@ -3,6 +3,8 @@
 
 #include "NotesKeys.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "NotesState.h"
@@ -32,7 +34,8 @@ std::vector<RowPlace> ShownRows() {
     for (int16_t section = 0; section < SECTION_COUNT; ++section) {
         if (!SectionShown(section, Game.UseMotives != 0)) continue;
         const NotesSection s = SectionOf(TheNotesLayout, section);
-        for (int16_t r = 0; r < s.rows; ++r) rows.push_back({section, r, static_cast<int16_t>(s.firstCard + r)});
+        for (int16_t r = 0; r < s.rows; ++r)
+            rows.push_back({section, r, static_cast<int16_t>(s.firstCard + r)});
     }
     return rows;
 }
@@ -40,7 +43,8 @@ std::vector<RowPlace> ShownRows() {
 int16_t ColumnCount() { return static_cast<int16_t>(PLAYER_COLUMNS + ShownMemoColumns()); }
 
 BoxRect CursorBox(const RowPlace& place, int16_t column) {
-    const BoxRect box = SheetBox(TheNotesLayout, place.section, place.row, column < PLAYER_COLUMNS ? column : 0);
+    const BoxRect box =
+        SheetBox(TheNotesLayout, place.section, place.row, column < PLAYER_COLUMNS ? column : 0);
     if (column < PLAYER_COLUMNS) return box;
     const int left = TheNotesLayout.MemoX + MemoColumnX(NotesCharWidth, column - PLAYER_COLUMNS);
     return {left + 1, box.top, left + MemoColumnX(NotesCharWidth, 1) - 1, box.bottom};
@@ -91,8 +95,9 @@ HWND CreateNotesCells(HWND dialog) {
     const int top = TheNotesLayout.SuspectTop;
     const int bottom = TheNotesLayout.RoomTop + TheNotesLayout.RoomHeight;
     const int right = TheNotesLayout.MemoX + MemoColumnX(NotesCharWidth, ShownMemoColumns());
-    Sheet = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SS_OWNERDRAW, TheNotesLayout.GridX,
-                         top, right - TheNotesLayout.GridX, bottom - top, dialog, NOTES_SHEET_ID, nullptr, nullptr);
+    Sheet = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SS_OWNERDRAW,
+                         TheNotesLayout.GridX, top, right - TheNotesLayout.GridX, bottom - top, dialog,
+                         NOTES_SHEET_ID, nullptr, nullptr);
     NameNotesCells();
     return Sheet;
 }
@@ -115,17 +120,26 @@ bool NotesKey(HWND dialog, WPARAM key) {
     const int16_t lastRow = static_cast<int16_t>(rows.size() - 1);
     const int16_t lastColumn = static_cast<int16_t>(ColumnCount() - 1);
     switch (key) {
-        case VK_UP: c.row = c.row > 0 ? c.row - 1 : 0; break;
-        case VK_DOWN: c.row = c.row < lastRow ? c.row + 1 : lastRow; break;
-        case VK_LEFT: c.column = c.column > 0 ? c.column - 1 : 0; break;
-        case VK_RIGHT: c.column = c.column < lastColumn ? c.column + 1 : lastColumn; break;
+        case VK_UP:
+            c.row = std::max<int16_t>(0, static_cast<int16_t>(c.row - 1));
+            break;
+        case VK_DOWN:
+            c.row = std::min<int16_t>(lastRow, static_cast<int16_t>(c.row + 1));
+            break;
+        case VK_LEFT:
+            c.column = std::max<int16_t>(0, static_cast<int16_t>(c.column - 1));
+            break;
+        case VK_RIGHT:
+            c.column = std::min<int16_t>(lastColumn, static_cast<int16_t>(c.column + 1));
+            break;
         case VK_SPACE:
             if (c.column < PLAYER_COLUMNS)
                 ToggleNotesBox(dialog, rows[c.row].card, c.column);
             else
                 SettleNotesMemo(dialog, static_cast<int16_t>(c.column - PLAYER_COLUMNS), rows[c.row].section);
             break;
-        default: return false;
+        default:
+            return false;
     }
     CursorShown = true;
     NameNotesCells();

@@ -25,7 +25,28 @@ public:
     }
 };
 
-QAccessibleInterface* PictureFactory(const QString&, QObject* object) {
+// A radio button marks only its own group, so Qt does not keep its group
+// exclusive and would call it a check box: it is told as a radio button.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(RadioControl* control) : QAccessibleWidget(control, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const QString own = widget()->accessibleName();
+        return own.isEmpty() ? QString(static_cast<RadioControl*>(widget())->text()).remove(QLatin1Char('&'))
+                             : own;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = static_cast<RadioControl*>(widget())->isChecked();
+        return s;
+    }
+};
+
+QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
+    if (auto* radio = dynamic_cast<RadioControl*>(object)) return new RadioAccessible(radio);
     auto* control = dynamic_cast<StaticControl*>(object);
     if (!control || control->Type() != SS_OWNERDRAW) return nullptr;
     return new PictureAccessible(control);
@@ -33,9 +54,9 @@ QAccessibleInterface* PictureFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallPictureAccessibility() {
+void InstallControlAccessibility() {
     static const bool installed = [] {
-        QAccessible::installFactory(PictureFactory);
+        QAccessible::installFactory(ControlFactory);
         return true;
     }();
     (void)installed;

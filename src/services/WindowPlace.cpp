@@ -31,5 +31,6 @@ bool ReadWindowCorner(const char* iniPath, WindowCorner& corner) {
 }
 
 bool WriteWindowCorner(const char* iniPath, WindowCorner corner) {
-    return WriteSettingInt(iniPath, KEY_WINDOW_LEFT, corner.x) && WriteSettingInt(iniPath, KEY_WINDOW_TOP, corner.y);
+    return WriteSettingInt(iniPath, KEY_WINDOW_LEFT, corner.x) &&
+           WriteSettingInt(iniPath, KEY_WINDOW_TOP, corner.y);
 }

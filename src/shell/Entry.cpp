@@ -28,6 +28,7 @@ int StartVestrel(HINSTANCE instance, HINSTANCE previous) {
     if (!window) return 1;
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
+    NoteMainWindowCreated(window);  // shown: its frame is known
     return 0;
 }
 

@@ -8,5 +8,7 @@
 
 // The outer corner the main window is created at.
 POINT MainWindowStartCorner(const char* iniPath);
-// Keeps the window's outer corner for the next start.
+// Called once the window created at that corner is shown.
+void NoteMainWindowCreated(HWND window);
+// Keeps the window's outer corner for the next start, when it was moved.
 void KeepMainWindowPlace(HWND window, const char* iniPath);

@@ -34,11 +34,12 @@ int16_t StatusSeat() {
 
 void CreatePieceNames(HWND mainWindow) {
     for (int16_t seat = 0; seat < PLAYER_COUNT; ++seat)
-        PieceNames[seat] = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 0, 0, SQUARE_SIZE,
-                                        SQUARE_SIZE, mainWindow, FIRST_PIECE_NAME_ID + seat, nullptr, nullptr);
-    StatusPieceName = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, STATUS_PIECE_X,
-                                   STATUS_PIECE_Y, SQUARE_SIZE, SQUARE_SIZE, mainWindow, STATUS_PIECE_NAME_ID,
-                                   nullptr, nullptr);
+        PieceNames[seat] =
+            CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 0, 0, SQUARE_SIZE, SQUARE_SIZE,
+                         mainWindow, FIRST_PIECE_NAME_ID + seat, nullptr, nullptr);
+    StatusPieceName =
+        CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, STATUS_PIECE_X, STATUS_PIECE_Y,
+                     SQUARE_SIZE, SQUARE_SIZE, mainWindow, STATUS_PIECE_NAME_ID, nullptr, nullptr);
     StatusSeatShown = -1;
     PlacePieceNames();
 }
@@ -56,7 +57,8 @@ void PlacePieceNames() {
 void PaintStatusPiece(HDC hdc) {
     const int16_t seat = StatusSeat();
     StatusSeatShown = seat;
-    if (IsWindow(StatusPieceName)) SetWindowText(StatusPieceName, seat < 0 ? "" : DescribeSeatPiece(seat).c_str());
+    if (IsWindow(StatusPieceName))
+        SetWindowText(StatusPieceName, seat < 0 ? "" : DescribeSeatPiece(seat).c_str());
     if (seat < 0 || Game.Players[seat].piece == 0) return;
     DrawModuleBitmap(hdc, CardSetModule, Game.Players[seat].piece, STATUS_PIECE_X, STATUS_PIECE_Y, SRCCOPY);
     DrawPieceNumber(hdc, seat + 1, STATUS_PIECE_X, STATUS_PIECE_Y);

@@ -5,7 +5,7 @@
 // it, and neither past the edge of the screen.
 #include <gtest/gtest.h>
 
-#include "internal/WindowPlaces.h"
+#include "platform/internal/WindowPlaces.h"
 
 namespace {
 
@@ -21,14 +21,26 @@ struct Case {
 
 const Case CASES[] = {
     {"owner in the middle", {640, 300, 640, 480}, {300, 200}, {810, 440, 300, 200}, {1280, 300, 300, 200}},
-    {"owner at the right edge: the help goes left", {1280, 100, 640, 480}, {500, 400},
-     {1350, 140, 500, 400}, {780, 100, 500, 400}},
-    {"owner partly off the left and top", {-400, -100, 640, 480}, {400, 300}, {0, 0, 400, 300},
+    {"owner at the right edge: the help goes left",
+     {1280, 100, 640, 480},
+     {500, 400},
+     {1350, 140, 500, 400},
+     {780, 100, 500, 400}},
+    {"owner partly off the left and top",
+     {-400, -100, 640, 480},
+     {400, 300},
+     {0, 0, 400, 300},
      {240, 0, 400, 300}},
-    {"owner past the bottom right", {1700, 900, 640, 480}, {300, 200}, {1620, 880, 300, 200},
+    {"owner past the bottom right",
+     {1700, 900, 640, 480},
+     {300, 200},
+     {1620, 880, 300, 200},
      {1400, 880, 300, 200}},
-    {"no room either side: kept inside the screen", {100, 0, 1720, 1080}, {780, 580},
-     {570, 250, 780, 580}, {1140, 0, 780, 580}},
+    {"no room either side: kept inside the screen",
+     {100, 0, 1720, 1080},
+     {780, 580},
+     {570, 250, 780, 580},
+     {1140, 0, 780, 580}},
 };
 
 TEST(WindowPlaces, CentredAndBesideStayOnTheScreen) {

@@ -101,7 +101,7 @@ TEST_F(AccessibleNames, TurnDialogsNameTheirCardsAndCells) {
         ExpectEveryControlNamed(nodes);
     }
     const auto& naming = trees[std::to_string(SUSPICION_TEMPLATE)];
-    for (int card : {SUSPECT_FIRST, WEAPON_FIRST + 5, ROOM_FIRST + 8})
+    for (int card : {int(SUSPECT_FIRST), WEAPON_FIRST + 5, ROOM_FIRST + 8})
         EXPECT_TRUE(Has(naming, QAccessible::RadioButton, CardName(card)) ||
                     Has(naming, QAccessible::RadioButton, CardName(card) + ", your card"))
             << CardName(card);
@@ -110,7 +110,8 @@ TEST_F(AccessibleNames, TurnDialogsNameTheirCardsAndCells) {
     EXPECT_TRUE(Has(showing, QAccessible::PushButton, "Show " + CardName(held)));
     ASSERT_TRUE(trees.count(std::to_string(PCSUSPECT_TEMPLATE)));
     const auto& notes = trees[std::to_string(UPDATENOTES_TEMPLATE)];
-    EXPECT_TRUE(Has(notes, QAccessible::Graphic, std::string(Game.PlayerName) + ", " + CardName(held) + ": holds it"));
+    EXPECT_TRUE(Has(notes, QAccessible::Graphic,
+                    std::string(Game.PlayerName) + ", " + CardName(held) + ": holds it"));
     EXPECT_TRUE(Has(notes, QAccessible::Graphic,
                     std::string(Game.ComputerNames[2]) + ", " + CardName(held) + ": ruled out"));
 }

@@ -34,6 +34,13 @@ protected:
                 TypeKey(Qt::Key_Space);
                 if (any && FocusedButtonText() == "Show") ++cardsShownByKeys;
                 if (!DialogHasEnded(w.hwnd)) TypeKey(Qt::Key_Return);
+            } else if (w.kind == OpenedKind::Dialog &&
+                       w.resourceName == std::to_string(UPDATENOTES_TEMPLATE)) {
+                // The cursor to computer 2's box of the first suspect the human does not hold.
+                for (int16_t i = 0; i < NotedSuspect(); ++i) TypeKey(Qt::Key_Down);
+                TypeKey(Qt::Key_Right);
+                TypeKey(Qt::Key_Space);
+                TypeKey(Qt::Key_Return);
             } else if (w.kind == OpenedKind::Dialog && w.resourceName == std::to_string(SUSPICION_TEMPLATE)) {
                 Accuse();
             } else {
@@ -42,6 +49,14 @@ protected:
             ++keyedDialogs;
             return true;
         };
+    }
+
+    // The first suspect that is not in the human's hand (the notes' rows
+    // begin with the suspects).
+    static int16_t NotedSuspect() {
+        for (int16_t suspect = 0; suspect < SUSPECT_COUNT; ++suspect)
+            if (NthKnowledgeNode(0, HOLDER_SHEET)->cell[suspect] != 1) return suspect;
+        return 0;
     }
 
     // Chooses the envelope's cards by Tab and Space, and accuses with Enter.
@@ -58,6 +73,8 @@ protected:
 
     void Keys(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         TypeKey(key, modifiers);
+        // A button's Alt letter presses it as a click shown for a moment.
+        if (modifiers & Qt::AltModifier) QTest::qWait(250);
         PumpMessages();
     }
 };
@@ -78,18 +95,43 @@ TEST_F(KeyboardGame, IsPlayedWithoutTheMouse) {
     Keys(Qt::Key_D, Qt::AltModifier);
 
     // The computers play; the human answers their dialogs with keys.
-    for (int i = 0; i < 400 && Game.Phase != GamePhase::HumanBeforeRoll && Game.Phase != GamePhase::Over; ++i) {
+    for (int i = 0; i < 400 && Game.Phase != GamePhase::HumanBeforeRoll && Game.Phase != GamePhase::Over;
+         ++i) {
         if (Game.Phase == GamePhase::ComputerDone) Keys(Qt::Key_D, Qt::AltModifier);
         PumpMessages();
     }
     ASSERT_EQ(Game.Phase, GamePhase::HumanBeforeRoll) << "a computer ended the game first";
 
     // Second turn: the notes from the keyboard, then the accusation.
+    const int16_t suspect = NotedSuspect();
+    const int16_t before = NthKnowledgeNode(0, EXCLUSION_SHEET)->cell[suspect];
     Keys(Qt::Key_N, Qt::AltModifier);
+    if (NthKnowledgeNode(0, HOLDER_SHEET)->cell[suspect] == 0)
+        EXPECT_EQ(NthKnowledgeNode(0, EXCLUSION_SHEET)->cell[suspect], before ^ (1 << 1))
+            << "Space marked computer 2's box and Enter kept it";
     Keys(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(Game.Phase, GamePhase::Over);
     EXPECT_EQ(Game.Winner, 0);
     EXPECT_GT(keyedDialogs, 3);
+}
+
+}  // namespace
+
+namespace {
+
+class HelpKey : public GameWindow {};
+
+TEST_F(HelpKey, F1OpensTheHelpFromTheBoard) {
+    bool helpOpened = false;
+    onDialog = [&](const OpenedWindow& w) {
+        helpOpened = helpOpened || w.kind == OpenedKind::Help;
+        return w.kind == OpenedKind::Help;
+    };
+    ASSERT_TRUE(QFile::copy(QString(VESTREL_RUN_DIR) + "/vestrel.hlp", dir.path() + "/vestrel.hlp"));
+    TypeKey(Qt::Key_F1);
+    PumpMessages();
+    EXPECT_TRUE(helpOpened);
+    WinHelp(MainWindow, "", HELP_QUIT, 0);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ inline std::string FocusedButtonText() {
 inline bool TabTo(const std::string& text, int most = 80) {
     for (int i = 0; i < most; ++i) {
         const std::string focused = FocusedButtonText();
-        if (focused.size() >= text.size() && focused.compare(focused.size() - text.size(), text.size(), text) == 0)
+        if (focused.size() >= text.size() &&
+            focused.compare(focused.size() - text.size(), text.size(), text) == 0)
             return true;
         TypeKey(Qt::Key_Tab);
     }

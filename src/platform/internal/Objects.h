@@ -187,8 +187,9 @@ LRESULT ControlMessage(WindowObject* w, UINT msg, WPARAM wParam, LPARAM lParam);
 // Asks the control's parent for its colours (WM_CTLCOLOR) and applies them.
 void ApplyControlColors(QWidget* control, UINT type);
 
-// Owner-drawn statics become named graphics for screen readers (Accessibility.cpp).
-void InstallPictureAccessibility();
+// Owner-drawn statics become named graphics for screen readers, radio
+// buttons radio buttons (Accessibility.cpp).
+void InstallControlAccessibility();
 
 // Messaging (Messaging.cpp)
 void NotifyParent(WindowObject* control, WORD code);
