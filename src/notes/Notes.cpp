@@ -3,6 +3,7 @@
 
 #include "Notes.h"
 
+#include "NotesKeys.h"
 #include "NotesMeasure.h"
 #include "NotesPaint.h"
 #include "NotesSheets.h"
@@ -40,7 +41,7 @@ void CreateMemoButtons(HWND dialog) {
     for (HWND& button : MemoButtons) button = nullptr;
     for (int16_t i = 0; i < ShownMemoColumns(); ++i) {
         const ButtonPlace place = MemoButtonPlace(TheNotesLayout, Motives(), NotesCharWidth, LineHeight, i);
-        MemoButtons[i] = CreateWindow("button", "X", WS_CHILD | WS_VISIBLE, place.x, place.y, place.width,
+        MemoButtons[i] = CreateWindow("button", "X", WS_CHILD | WS_VISIBLE | WS_TABSTOP, place.x, place.y, place.width,
                                       place.height, dialog, FIRST_MEMO_BUTTON + i, ProgramInstance, nullptr);
     }
 }
@@ -64,8 +65,33 @@ BOOL InitNotes(HWND dialog) {
     NotesExclusionCopy = *exclusion;
     MemoCount = CountMemos(0);
     CreateMemoButtons(dialog);
-    return TRUE;
+    // The sheet takes the keyboard first: its cursor is moved with the arrows.
+    SetFocus(CreateNotesCells(dialog));
+    return FALSE;
 }
+
+}  // namespace
+
+bool ToggleNotesBox(HWND dialog, int16_t card, int16_t column) {
+    if (TogglePlayersBox(NotesHolderCopy.cell[card], NotesExclusionCopy.cell[card], MarkedBoxes[card], column) ==
+        ToggleResult::Unchanged)
+        return false;
+    InvalidateRect(dialog, nullptr, TRUE);
+    NameNotesCells();
+    return true;
+}
+
+bool SettleNotesMemo(HWND dialog, int16_t memoColumn, int16_t section) {
+    const KnowledgeNode* memo = NthKnowledgeNode(0, static_cast<int16_t>(memoColumn + FIRST_MEMO));
+    if (!memo) return false;
+    const NotesSection s = SectionOf(TheNotesLayout, section);
+    if (AssignMemoCard(NotesHolderCopy.cell + s.firstCard, memo->cell + s.firstCard, s.rows) < 0) return false;
+    InvalidateRect(dialog, nullptr, TRUE);
+    NameNotesCells();
+    return true;
+}
+
+namespace {
 
 MemoHit MemoUnder(int x, int y) {
     return MemoHitAt(TheNotesLayout, Motives(), NotesCharWidth, ShownMemoColumns(), x, y);
@@ -82,10 +108,8 @@ void PressNotes(HWND dialog, int x, int y) {
     }
     const GridHit hit = GridHitAt(TheNotesLayout, Motives(), x, y);
     if (hit.section < 0) return;
-    const int16_t card = static_cast<int16_t>(SectionOf(TheNotesLayout, hit.section).firstCard + hit.row);
-    if (TogglePlayersBox(NotesHolderCopy.cell[card], NotesExclusionCopy.cell[card], MarkedBoxes[card],
-                         hit.column) != ToggleResult::Unchanged)
-        InvalidateRect(dialog, nullptr, TRUE);
+    ToggleNotesBox(dialog, static_cast<int16_t>(SectionOf(TheNotesLayout, hit.section).firstCard + hit.row),
+                   hit.column);
 }
 
 // Both presses of the double click must hit the same memo column and section.
@@ -99,11 +123,7 @@ void DoubleClickNotes(HWND dialog, int x, int y) {
     }
     if (DoubleColumn < 0 || DoubleSection < 0 || DoubleColumn != DownColumn || DoubleSection != DownSection)
         return;
-    const KnowledgeNode* memo = NthKnowledgeNode(0, static_cast<int16_t>(DoubleColumn + FIRST_MEMO));
-    if (!memo) return;
-    const NotesSection s = SectionOf(TheNotesLayout, DoubleSection);
-    if (AssignMemoCard(NotesHolderCopy.cell + s.firstCard, memo->cell + s.firstCard, s.rows) >= 0)
-        InvalidateRect(dialog, nullptr, TRUE);
+    SettleNotesMemo(dialog, DoubleColumn, DoubleSection);
 }
 
 void KeepNotes(HWND dialog) {
@@ -148,6 +168,8 @@ INT_PTR UPDATENOTESPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT:
             PaintNotes(dialog);
             return TRUE;
+        case WM_KEYDOWN:
+            return NotesKey(dialog, wParam) ? TRUE : FALSE;
         case WM_LBUTTONDOWN:
             PressNotes(dialog, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             return FALSE;

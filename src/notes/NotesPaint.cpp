@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "NotesKeys.h"
 #include "NotesMeasure.h"
 #include "NotesSheets.h"
 #include "NotesState.h"
@@ -170,6 +171,7 @@ void PaintNotes(HWND dialog) {
             if (SectionShown(section, motives)) DrawMemoColumnLines(hdc, SectionOf(L(), section));
         DrawMemoDigits(hdc, motives);
         SelectObject(hdc, previousBrush);
+        PaintNotesCursor(hdc);
     }
     if (motives) {
         SelectObject(hdc, previousFont);

@@ -29,3 +29,10 @@ extern int16_t DoubleColumn, DoubleSection;
 
 // Memo columns shown now: the memos, at most MaxMemoColumns of them.
 int16_t ShownMemoColumns();
+
+// A press on a player's box of a card (column 0..3) within this opening;
+// false when nothing changed. Repaints and renames the cells.
+bool ToggleNotesBox(HWND dialog, int16_t card, int16_t column);
+// Settles a memo for one section: its card goes to its shower. False when
+// no row changed.
+bool SettleNotesMemo(HWND dialog, int16_t memoColumn, int16_t section);

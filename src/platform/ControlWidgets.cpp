@@ -4,6 +4,7 @@
 // Painting and clicking of the control widgets.
 #include "internal/ControlWidgets.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <vector>
@@ -13,6 +14,18 @@
 void PushControl::paintEvent(QPaintEvent* e) {
     ApplyControlColors(this, CTLCOLOR_BTN);
     QPushButton::paintEvent(e);
+}
+
+void PushControl::keyPressEvent(QKeyEvent* e) {
+    const bool arrow = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right || e->key() == Qt::Key_Up ||
+                       e->key() == Qt::Key_Down;
+    HWND self = WindowOfWidget(this);
+    WindowObject* parent = self ? LiveWindow(self->parent) : nullptr;
+    if (arrow && parent && parent->kind == WindowKind::ClassWindow) {
+        e->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void RadioControl::nextCheckState() {
@@ -64,6 +77,8 @@ void StaticControl::paintEvent(QPaintEvent* e) {
     QColor color;
     bool fill = false;
     switch (type_) {
+        case SS_OWNERDRAW:
+            return;
         case SS_BLACKRECT:
             fill = true;
             [[fallthrough]];

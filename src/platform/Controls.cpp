@@ -206,6 +206,7 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
         if (type == BS_GROUPBOX) {
             widget = new GroupControl(text);
         } else if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) {
+            InstallControlAccessibility();
             button = new RadioControl(type == BS_AUTORADIOBUTTON);
         } else if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE ||
                    type == BS_AUTO3STATE) {
@@ -213,6 +214,7 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
         } else {
             auto* push = new PushControl;
             push->setAutoDefault(false);
+            push->setDefault(type == BS_DEFPUSHBUTTON);
             button = push;
         }
         if (button) {
@@ -225,6 +227,7 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
     } else if (cls == "STATIC") {
         w->control = ControlClass::Static;
         const DWORD type = style & SS_TYPEMASK;
+        if (type == SS_OWNERDRAW) InstallControlAccessibility();
         auto* label = new StaticControl(type);
         label->setTextFormat(Qt::PlainText);
         label->setText(text);

@@ -29,8 +29,8 @@ const std::map<std::string, ControlType>& ControlTypes() {
     static const std::map<std::string, ControlType> types = {
         {"PUSHBUTTON", {"button", BS_PUSHBUTTON | WS_TABSTOP}},
         {"DEFPUSHBUTTON", {"button", BS_DEFPUSHBUTTON | WS_TABSTOP}},
-        {"RADIOBUTTON", {"button", BS_RADIOBUTTON}},
-        {"AUTORADIOBUTTON", {"button", BS_AUTORADIOBUTTON}},
+        {"RADIOBUTTON", {"button", BS_RADIOBUTTON | WS_TABSTOP}},
+        {"AUTORADIOBUTTON", {"button", BS_AUTORADIOBUTTON | WS_TABSTOP}},
         {"CHECKBOX", {"button", BS_CHECKBOX | WS_TABSTOP}},
         {"AUTOCHECKBOX", {"button", BS_AUTOCHECKBOX | WS_TABSTOP}},
         {"GROUPBOX", {"button", BS_GROUPBOX}},
@@ -38,8 +38,8 @@ const std::map<std::string, ControlType>& ControlTypes() {
         {"CTEXT", {"static", SS_CENTER | WS_GROUP}},
         {"RTEXT", {"static", SS_RIGHT | WS_GROUP}},
         {"EDITTEXT", {"edit", ES_LEFT | WS_BORDER | WS_TABSTOP}},
-        {"LISTBOX", {"listbox", LBS_NOTIFY | WS_BORDER}},
-        {"COMBOBOX", {"combobox", CBS_DROPDOWN}},
+        {"LISTBOX", {"listbox", LBS_NOTIFY | WS_BORDER | WS_TABSTOP}},
+        {"COMBOBOX", {"combobox", CBS_DROPDOWN | WS_TABSTOP}},
     };
     return types;
 }

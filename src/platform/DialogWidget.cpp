@@ -92,6 +92,11 @@ void DialogWidget::keyPressEvent(QKeyEvent* e) {
         SendMessage(h, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(button));
         return;
     }
+    // A key no control took goes to the procedure; TRUE means it used it.
+    if (const int vk = VirtualKeyOf(e->key())) {
+        const LPARAM lp = 1 | (e->isAutoRepeat() ? KEY_PREVIOUSLY_DOWN : 0);
+        if (SendMessage(h, WM_KEYDOWN, static_cast<WPARAM>(vk), lp)) return;
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -16,6 +16,7 @@
 #include "internal/FontMeasures.h"
 #include "internal/FrameMetrics.h"
 #include "internal/Objects.h"
+#include "internal/WindowPlaces.h"
 
 namespace {
 
@@ -36,6 +37,20 @@ QFont DialogFont(const DialogTemplate& t, DialogUnits* units) {
     const FontMeasures m = MeasureFont(font);
     *units = DialogUnits{std::max(1, m.aveCharWidth), std::max(1, m.height)};
     return font;
+}
+
+// Centred over the owner's window; without an owner at the template's
+// position (its outer corner, relative to the screen). Either way inside the
+// screen's available area.
+QRect DialogPlace(const DialogTemplate& t, HWND owner, WindowObject* w, const QSize& size) {
+    const QMargins frame = ClassicFrameOf(w);
+    if (QWidget* o = OwnerWidget(owner)) {
+        const QRect over = o->frameGeometry();
+        const QRect outer = CentredOver(over, size.grownBy(frame), AvailableAreaAt(over.center()));
+        return QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size);
+    }
+    const QPoint corner(w->units.Across(t.x) + frame.left(), w->units.Down(t.y) + frame.top());
+    return KeptInside(QRect(corner, size), AvailableAreaAt(corner));
 }
 
 HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, const std::string& name) {
@@ -62,13 +77,7 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, co
     widget->setWindowFlags(flags);
     const QSize size(u.Across(t.cx), u.Down(t.cy));
     widget->setFixedSize(size);
-    // The template's position is the outer corner, relative to the owner's
-    // client area; the client area lies inside the classic frame.
-    QPoint origin(0, 0);
-    if (WindowObject* o = LiveWindow(owner); o && o->widget) origin = o->widget->mapToGlobal(QPoint(0, 0));
-    const QMargins frame = ClassicFrameOf(w);
-    widget->setGeometry(
-        QRect(origin + QPoint(u.Across(t.x) + frame.left(), u.Down(t.y) + frame.top()), size));
+    widget->setGeometry(DialogPlace(t, owner, w, size));
     RegisterWindowObject(w);
     for (const ControlTemplate& c : t.controls) {
         HWND control = CreateControl(w, c.className, QString::fromStdString(c.text), c.style, u.Across(c.x),

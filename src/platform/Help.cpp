@@ -21,6 +21,7 @@
 #include "MessageBox.h"
 #include "Window.h"
 #include "internal/Objects.h"
+#include "internal/WindowPlaces.h"
 
 namespace {
 
@@ -153,6 +154,14 @@ HWND CreateViewer() {
     return w;
 }
 
+// A new viewer opens beside the window that asked for it, on its screen.
+void PlaceBesideOwner(QWidget* window, HWND owner) {
+    WindowObject* o = LiveWindow(owner);
+    if (!o || !o->frame) return;
+    const QRect over = o->frame->window()->frameGeometry();
+    window->move(Beside(over, window->size(), AvailableAreaAt(over.center())).topLeft());
+}
+
 }  // namespace
 
 BOOL WinHelp(HWND owner, LPCSTR helpFile, UINT command, DWORD) {
@@ -168,7 +177,10 @@ BOOL WinHelp(HWND owner, LPCSTR helpFile, UINT command, DWORD) {
         MessageBox(owner, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    if (!LiveWindow(Viewer)) Viewer = CreateViewer();
+    if (!LiveWindow(Viewer)) {
+        Viewer = CreateViewer();
+        PlaceBesideOwner(Viewer->widget, owner);
+    }
     QWidget* window = Viewer->widget;
     auto* browser =
         static_cast<HelpBrowser*>(window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser")));

@@ -63,6 +63,9 @@ inline constexpr DWORD SS_GRAYFRAME = 0x8;
 inline constexpr DWORD SS_WHITEFRAME = 0x9;
 inline constexpr DWORD SS_SIMPLE = 0xB;
 inline constexpr DWORD SS_LEFTNOWORDWRAP = 0xC;
+// Paints nothing: the parent draws what lies under it. Its text is what a
+// screen reader says of that picture.
+inline constexpr DWORD SS_OWNERDRAW = 0xD;
 inline constexpr DWORD SS_TYPEMASK = 0x1F;
 inline constexpr DWORD SS_NOPREFIX = 0x80;
 

@@ -47,6 +47,8 @@ int GetDlgCtrlID(HWND hwnd);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 
 BOOL SetWindowText(HWND hwnd, LPCSTR text);
+// The name a screen reader gives the window, in place of its text.
+BOOL SetAccessibleName(HWND hwnd, LPCSTR name);
 // Copies at most size - 1 bytes (never splitting a UTF-8 character) and
 // returns the number copied.
 int GetWindowText(HWND hwnd, LPSTR buffer, int size);
@@ -59,6 +61,9 @@ BOOL GetClientRect(HWND hwnd, RECT* rect);
 // desktop really draws.
 BOOL GetWindowRect(HWND hwnd, RECT* rect);
 BOOL ScreenToClient(HWND hwnd, POINT* point);
+// Whether a part of the rectangle at least `margin` pixels across and down
+// lies on one of the screens there are now.
+BOOL RectOnScreen(const RECT* rect, int margin);
 BOOL ClientToScreen(HWND hwnd, POINT* point);
 
 // Invalidation: the area is repainted at the next WM_PAINT; the class

@@ -22,11 +22,6 @@
 
 void AttachMenu(HMENU menu, QMainWindow* frame, HWND owner);
 
-namespace {
-
-constexpr int DefaultWidth = 640;
-constexpr int DefaultHeight = 480;
-
 int VirtualKeyOf(int key) {
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<int>(VK_F1) + (key - Qt::Key_F1);
@@ -72,6 +67,12 @@ int VirtualKeyOf(int key) {
             return 0;
     }
 }
+
+namespace {
+
+constexpr int DefaultWidth = 640;
+constexpr int DefaultHeight = 480;
+
 
 HWND CreateClassWindow(const RegisteredClass& cls, LPCSTR windowName, DWORD style, int x, int y, int width,
                        int height, WindowObject* parent, MenuOrId menuOrId, HINSTANCE instance, void* param) {

@@ -4,6 +4,7 @@
 #include "BoardView.h"
 
 #include "services/BitmapDrawing.h"
+#include "services/PieceNumber.h"
 #include "MainWindow.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
@@ -41,11 +42,16 @@ void PaintDoorMarks(HDC hdc) {
         arrow.DrawAt(9 + SQUARE_SIZE * mark.col, 10 + SQUARE_SIZE * mark.row, SRCPAINT);
 }
 
+// Each piece with its player's number over it, so colour is not all that
+// tells the pieces apart.
 void PaintPieces(HDC hdc) {
-    for (const PlayerRecord& player : Game.Players)
-        if (player.piece != 0)
-            DrawModuleBitmap(hdc, CardSetModule, player.piece, SquareX(player.col), SquareY(player.row),
-                             SRCCOPY);
+    for (int seat = 0; seat < PLAYER_COUNT; ++seat) {
+        const PlayerRecord& player = Game.Players[seat];
+        if (player.piece == 0) continue;
+        const int x = SquareX(player.col), y = SquareY(player.row);
+        DrawModuleBitmap(hdc, CardSetModule, player.piece, x, y, SRCCOPY);
+        DrawPieceNumber(hdc, seat + 1, x, y);
+    }
 }
 
 void PaintMoveMarker(HDC hdc, int16_t moving) {

@@ -9,6 +9,7 @@
 #include "PhaseControls.h"
 #include "model/GameRandom.h"
 #include "model/GameState.h"
+#include "MainWindowPlace.h"
 #include "services/Paths.h"
 #include "services/Settings.h"
 
@@ -43,13 +44,15 @@ int StartVestrel(HINSTANCE instance, HINSTANCE previous, bool takeUpSavedGame) {
     }
     ReadSettings(IniPath);
     ProgramInstance = instance;
+    const POINT corner = MainWindowStartCorner(IniPath);
     HWND window = CreateWindow(MAIN_CLASS_NAME, MAIN_WINDOW_CAPTION,
-                               WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                               WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, corner.x, corner.y,
                                MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     ShowWindow(window, SW_SHOWNORMAL);
     if (takeUpSavedGame && IsWindow(window)) TakeUpSavedGame(window);
     UpdateWindow(window);
+    NoteMainWindowCreated(window);  // shown: its frame is known
     return 0;
 }
 

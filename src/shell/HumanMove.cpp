@@ -6,6 +6,7 @@
 #include "BoardView.h"
 #include "GameNews.h"
 #include "MainWindow.h"
+#include "PieceNames.h"
 #include "TurnFlow.h"
 #include "engine/TurnEngine.h"
 #include "model/GameState.h"
@@ -17,6 +18,7 @@ namespace {
 // After every key or double-click of an open move: its end is posted once
 // the steps are used up or a room is entered.
 void PostEndWhenDue(HWND hwnd) {
+    PlacePieceNames();
     if (MoveEndIsDue()) PostHumanMoveEnd(hwnd);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "BoardView.h"
+#include "MainWindowPlace.h"
+#include "PieceNames.h"
 #include "services/Paths.h"
 #include "PhaseControls.h"
 #include "engine/Seats.h"
@@ -66,7 +68,7 @@ void CreateBar(HWND hwnd) {
                                MESSAGE_LINE_ID, ProgramInstance, nullptr);
     HWND* handles[BUTTON_COUNT] = {&RollDiceButton, &SuspectButton, &AccuseButton, &NotesButton, &DoneButton};
     for (int i = 0; i < BUTTON_COUNT; ++i) {
-        *handles[i] = CreateWindow("button", ButtonLabels[i], WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+        *handles[i] = CreateWindow("button", ButtonLabels[i], WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                                    176 + 94 * i, 392, 80, 30, hwnd, ButtonIds[i], ProgramInstance, nullptr);
         EnableWindow(*handles[i], FALSE);
     }
@@ -100,12 +102,15 @@ LRESULT CreateMainWindowContents(HWND hwnd) {
     DealAfterOptions();
     ShowPhase(hwnd);
     ShowHumanOnStatusLine();
+    CreatePieceNames(hwnd);
+    SetAccessibleName(hwnd, "Board");
     InvalidateRect(hwnd, nullptr, TRUE);
     return 0;
 }
 
 void DestroyMainWindowContents() {
     CloseCaseLogWindow();
+    if (!ModuleFailed) KeepMainWindowPlace(MainWindow, IniPath);
     ForgetBoardBackdrop();
     ReleaseModule(CardSetModule);
     ReleaseModule(ScreensModule);

@@ -24,8 +24,9 @@ inline constexpr int STATUS_FRAME_ID = 3062;
 inline constexpr int MESSAGE_LINE_ID = 3063;
 inline constexpr int BUTTON_COUNT = 5;
 inline constexpr int ButtonIds[BUTTON_COUNT] = {CMD_ROLL_DICE, CMD_SUSPECT, CMD_ACCUSE, CMD_NOTES, CMD_DONE};
-inline constexpr const char* ButtonLabels[BUTTON_COUNT] = {"Roll Dice", "Suspect", "Accuse", "Notes",
-                                                           "Done!"};
+// Each with a letter of its own for Alt (the menu bar takes F, S, G and H).
+inline constexpr const char* ButtonLabels[BUTTON_COUNT] = {"&Roll Dice", "S&uspect", "&Accuse", "&Notes",
+                                                           "&Done!"};
 
 extern HWND MainWindow;
 extern HMENU MainMenu;

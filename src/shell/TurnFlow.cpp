@@ -10,6 +10,7 @@
 #include "GameNews.h"
 #include "MainWindow.h"
 #include "PhaseControls.h"
+#include "PieceNames.h"
 #include "ScoresCommand.h"
 #include "WindowScreen.h"
 #include "engine/TurnEngine.h"
@@ -19,6 +20,7 @@
 #include "services/Paths.h"
 #include "setup/CardViewers.h"
 #include "setup/Options.h"
+#include "setup/PlayersLegend.h"
 #include "setup/Scores.h"
 
 namespace {
@@ -124,6 +126,7 @@ void TurnCommand(HWND hwnd, int id) {
         case CMD_VIEW_MOTIVES:
         case CMD_VIEW_ROOMS: ShowCardViewer(hwnd, static_cast<int16_t>(id - CMD_VIEW_SUSPECTS)); break;
         case CMD_ABOUT: ShowAboutBox(hwnd); break;
+        case CMD_PLAYERS: ShowPlayersLegend(hwnd); break;
         case CMD_NOTES:
             ShowNotesDialog(hwnd);
             CommandEnded(id);  // the notes are part of the game kept
@@ -134,4 +137,5 @@ void TurnCommand(HWND hwnd, int id) {
     // A click on a button takes the keyboard; the board gets it back so the
     // arrow keys move the piece.
     if (IsWindow(hwnd)) SetFocus(hwnd);
+    if (IsWindow(hwnd)) PlacePieceNames();
 }

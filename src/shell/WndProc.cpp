@@ -6,6 +6,7 @@
 #include "BoardView.h"
 #include "HumanMove.h"
 #include "MainWindow.h"
+#include "PieceNames.h"
 #include "TurnFlow.h"
 #include "model/GameState.h"
 
@@ -20,16 +21,26 @@ LRESULT WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             PAINTSTRUCT ps;
             HDC hdc = BeginPaint(hwnd, &ps);
             PaintBoard(hdc, Game.Moving);
+            PaintStatusPiece(hdc);
             EndPaint(hwnd, &ps);
             return 0;
         }
         case WM_COMMAND:
             TurnCommand(hwnd, LOWORD(wParam));
             return 0;
+        case WM_CTLCOLOR:
+            if (CtlColorWindow(lParam) == StatusLine) StatusLineRepainted(hwnd);
+            break;
         case WM_RBUTTONDBLCLK:
             RightDoubleClick(hwnd);
             return 0;
         case WM_KEYDOWN:
+            if (wParam == VK_F1) {
+                TurnCommand(hwnd, CMD_HELP);
+                return 0;
+            }
+            if (HumanMoveMessage(hwnd, msg, wParam, lParam)) return 0;
+            break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             if (HumanMoveMessage(hwnd, msg, wParam, lParam)) return 0;

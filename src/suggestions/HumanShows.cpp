@@ -5,6 +5,7 @@
 // holding none, says so.
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "RefutationDialogs.h"
 #include "TurnDialogArgs.h"
@@ -55,9 +56,17 @@ void SetSentence(HWND dialog) {
     SetDlgItemText(dialog, SHOWCARD_SENTENCE, sentence);
 }
 
-HWND CreateChild(HWND dialog, const char* className, const char* text, PixelRect place, int id) {
-    return CreateWindow(className, text, WS_CHILD | WS_VISIBLE, place.x, place.y, place.width, place.height,
-                        dialog, id, nullptr, nullptr);
+HWND CreateChild(HWND dialog, const char* className, const char* text, PixelRect place, int id,
+                 DWORD style = 0) {
+    return CreateWindow(className, text, WS_CHILD | WS_VISIBLE | style, place.x, place.y, place.width,
+                        place.height, dialog, id, nullptr, nullptr);
+}
+
+// The card's name, or "" for an empty slot.
+std::string SlotCardName(int slot) {
+    char name[CARD_NAME_WIDTH] = "";
+    if (SlotCard(slot) > 0) LoadCardName(CardIndexOfNumber(SlotCard(slot)), name);
+    return name;
 }
 
 constexpr std::size_t SEEN_BY_SIZE = sizeof "Seen by: 2 3 4";
@@ -89,17 +98,32 @@ void InitDialog(HWND dialog, ShowCardArgs* args) {
         SlotMatches[i] = i < HandSize && IsSuggestedCard(SlotCard(i));
         AnyMatch = AnyMatch || SlotMatches[i];
     }
+    // Each picture named by its card for a screen reader.
+    for (int i = 0; i < HandSize; ++i) {
+        const PixelRect picture = HandSlotPicture(i, motives);
+        CreateChild(dialog, "static", SlotCardName(i).c_str(), picture, FIRST_SLOT_PICTURE + i, SS_OWNERDRAW);
+    }
     if (!AnyMatch) {
-        CreateChild(dialog, "button", "No Cards to Show", NoCardsButtonPlace(motives), IDCANCEL);
+        HWND none = CreateChild(dialog, "button", "No Cards to Show", NoCardsButtonPlace(motives), IDCANCEL,
+                                WS_TABSTOP | BS_DEFPUSHBUTTON);
+        SetFocus(none);
         return;
     }
+    // Tab walks the buttons of the cards that can be shown; Enter shows the
+    // first of them.
+    HWND first = nullptr;
     for (int i = 0; i < HandSize; ++i) {
-        HWND show = CreateChild(dialog, "button", "Show", ShowButtonPlace(i, motives), FIRST_SHOW_BUTTON + i);
+        const DWORD style = WS_TABSTOP | (SlotMatches[i] && !first ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        HWND show =
+            CreateChild(dialog, "button", "Show", ShowButtonPlace(i, motives), FIRST_SHOW_BUTTON + i, style);
+        SetAccessibleName(show, ("Show " + SlotCardName(i)).c_str());
         if (!SlotMatches[i]) EnableWindow(show, FALSE);
+        else if (!first) first = show;
         char seenBy[SEEN_BY_SIZE];
         SeenByText(i, seenBy);
         CreateChild(dialog, "static", seenBy, SeenByPlace(i, motives), FIRST_SEEN_BY_STATIC + i);
     }
+    SetFocus(first);
 }
 
 void Paint(HWND dialog) {
@@ -126,7 +150,7 @@ INT_PTR SHOWCARDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_INITDIALOG:
             InitDialog(dialog, reinterpret_cast<ShowCardArgs*>(lParam));
-            return TRUE;
+            return FALSE;  // the focus is on the button Enter presses
         case WM_PAINT:
             Paint(dialog);
             return TRUE;

@@ -3,6 +3,8 @@
 
 #include "SuggestionDialog.h"
 
+#include <string>
+
 #include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
@@ -21,6 +23,10 @@ constexpr COLORREF ENVELOPE_TEXT = 0x000000FF;
 constexpr COLORREF OWN_CARD_TEXT = 0x00FF0000;
 constexpr COLORREF OTHERS_CARD_TEXT = 0x0000BF00;
 
+constexpr const char* ENVELOPE_MARK = "\u2605 ";     // a star: in the envelope
+constexpr const char* OWN_CARD_MARK = "\u25CF ";     // a full disc: the human's own
+constexpr const char* OTHERS_CARD_MARK = "\u25CB ";  // an empty ring: a computer's
+
 constexpr const char* ACCUSATION_CAPTION = "Make an Accusation";
 constexpr const char* ACCUSE_BUTTON_TEXT = "Accuse";
 
@@ -38,12 +44,57 @@ int16_t CardOfButton(int id) {
     return -1;
 }
 
+// What the human's own notes say of a card, read as the notes dialog shows
+// them (so three exclusions make a card the envelope's here too before the
+// notes were ever kept with OK): 0 open, IN_ENVELOPE, 1 the human's own,
+// else a computer's. Nothing is written into the notes.
+int16_t NotesEntry(int16_t card) {
+    int16_t holder[CARD_COUNT];
+    if (card < 0 || !NormalisedHolderCells(Game.KnowledgeHeads[0], Game.UseMotives != 0, holder)) return 0;
+    return holder[card];
+}
+
+// The mark beside a coded name, so the coding reads without its colour.
+const char* MarkOf(int16_t entry) {
+    if (entry == 0) return "";
+    if (entry == IN_ENVELOPE) return ENVELOPE_MARK;
+    return entry == 1 ? OWN_CARD_MARK : OTHERS_CARD_MARK;
+}
+
+// The same, as a screen reader says it after the name.
+const char* SpokenMarkOf(int16_t entry) {
+    if (entry == 0) return "";
+    if (entry == IN_ENVELOPE) return ", in the envelope";
+    return entry == 1 ? ", your card" : ", a computer's card";
+}
+
+// The notes colour each card: red in the envelope, blue its own, green a
+// computer's; an open card keeps the system's colours.
+INT_PTR ColorCard(HDC hdc, HWND control) {
+    if (!Game.ColorCoding) return FALSE;
+    const int16_t entry = NotesEntry(CardOfButton(GetDlgCtrlID(control)));
+    if (entry == 0) return FALSE;
+    COLORREF color = OTHERS_CARD_TEXT;
+    if (entry == IN_ENVELOPE)
+        color = ENVELOPE_TEXT;
+    else if (entry == 1)
+        color = OWN_CARD_TEXT;
+    SetTextColor(hdc, color);
+    return reinterpret_cast<INT_PTR>(WhiteBrush);
+}
+
+// Each card button is named by its card; with the colour coding on, a coded
+// name has its mark in front of it.
 void SetButtonNames(HWND dialog) {
     for (int16_t card = 0; card < CARD_COUNT; ++card) {
         if (CategoryOfCard(card) == CardCategory::Motive && !Game.UseMotives) continue;
         char name[CARD_NAME_WIDTH];
         LoadCardName(card, name);
-        SetDlgItemText(dialog, FIRST_SUSPECT_BUTTON + card, name);
+        const std::string text =
+            std::string(Game.ColorCoding ? MarkOf(NotesEntry(card)) : "") + name;
+        SetDlgItemText(dialog, FIRST_SUSPECT_BUTTON + card, text.c_str());
+        const std::string spoken = std::string(name) + (Game.ColorCoding ? SpokenMarkOf(NotesEntry(card)) : "");
+        SetAccessibleName(GetDlgItem(dialog, FIRST_SUSPECT_BUTTON + card), spoken.c_str());
     }
 }
 
@@ -95,27 +146,6 @@ bool ChooseCard(HWND dialog, int16_t card) {
     }
     if (SuggestionIsComplete()) EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
     return true;
-}
-
-// The human's own notes colour each card: red in the envelope, blue its own,
-// green a computer's; an open card keeps the system's colours. The notes are
-// read as the notes dialog shows them, so three exclusions make a card red
-// here too before the notes were ever kept with OK.
-INT_PTR ColorCard(HDC hdc, HWND control) {
-    if (!Game.ColorCoding) return FALSE;
-    const int16_t card = CardOfButton(GetDlgCtrlID(control));
-    int16_t holder[CARD_COUNT];
-    if (card < 0 || !NormalisedHolderCells(Game.KnowledgeHeads[0], Game.UseMotives != 0, holder))
-        return FALSE;
-    const int16_t entry = holder[card];
-    if (entry == 0) return FALSE;
-    COLORREF color = OTHERS_CARD_TEXT;
-    if (entry == IN_ENVELOPE)
-        color = ENVELOPE_TEXT;
-    else if (entry == 1)
-        color = OWN_CARD_TEXT;
-    SetTextColor(hdc, color);
-    return reinterpret_cast<INT_PTR>(WhiteBrush);
 }
 
 }  // namespace

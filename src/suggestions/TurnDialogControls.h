@@ -23,6 +23,7 @@ inline constexpr int ACCUSATION_SENTENCE = 3044;   // 2011
 inline constexpr int SHOWCARD_SENTENCE = 3045;     // 2007
 inline constexpr int FIRST_SHOW_BUTTON = 3046;     // 2007, created at opening: 3046..3051
 inline constexpr int FIRST_SEEN_BY_STATIC = 3052;  // 2007, created at opening: 3052..3057
+inline constexpr int FIRST_SLOT_PICTURE = 3140;    // 2007, created at opening: 3140..3145, the pictures' names
 // 2006 and 2009: the heading; 2008 and 2009: its right edge starts the picture area.
 inline constexpr int HEADING_STATIC = 3073;
 inline constexpr int CARD_AREA_MARK = 3073;

@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
     if (Failures) return 1;
     const QColor grey(127, 127, 127);
     Check(image.pixelColor(2, 200) == grey, "grey left of the board");
-    Check(image.pixelColor(160, 405) == grey, "grey between the status frame and the buttons");
+    // (the piece of the player on the status line stands at 148..163 between them)
+    Check(image.pixelColor(143, 405) == grey && image.pixelColor(170, 405) == grey,
+          "grey between the status frame and the buttons");
     Check(Dark(image.pixelColor(10, 392)) && Dark(image.pixelColor(137, 420)),
           "the status frame's black corners");
     Check(image.pixelColor(12, 394) == grey, "inside the frame, around the text, the background shows");
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     }
     // The board is drawn: the human's red piece on its start square (9, 0), the
     // corridor tiles and the room pictures cover the grey background.
-    const QColor piece = image.pixelColor(8 + 16 * 9 + 8, 8);
+    const QColor piece = image.pixelColor(8 + 16 * 9 + 3, 8);  // left of the number over its middle
     Check(piece.red() > piece.green() + 60 && piece.red() > piece.blue() + 60, "the human's red piece at (9, 0)");
     int grey_on_board = 0;
     for (int y = 0; y < 384; y += 4)

@@ -199,7 +199,7 @@ TEST_F(Options, YellowAndTheSixthCharacterGiveTheComputersTheOnesAfterThem) {
     EXPECT_EQ(Setting(KEY_LEVEL), "2");
     // The human's piece is drawn in its new colour at once.
     const Square s = Where(0);
-    EXPECT_EQ(QColor(Board().pixel(8 + 16 * s.col + 8, 16 * s.row + 8)), QColor(Qt::yellow));
+    EXPECT_EQ(QColor(Board().pixel(8 + 16 * s.col + 1, 16 * s.row + 8)), QColor(Qt::yellow));  // left of its number
 }
 
 TEST_F(Options, PlayOptionsAreSavedWhenClickedAndCancelKeepsOnlyThem) {

@@ -15,14 +15,15 @@ struct Row {
     int16_t holder;
     uint16_t exclusion;
     const char* colour;  // of the card's name: "red", "blue", "green" or "none"
+    const char* mark;    // in front of the name, so the coding reads without colour
 };
 
 // Suspects 0..3 of the human's sheets, as stored.
 constexpr std::array<Row, 4> ROWS = {{
-    {"every player ruled out, never kept with OK", 0, 0x000F, "red"},
-    {"two players ruled out", 0, 0x0003, "none"},
-    {"held by computer 2", 3, 0x0001, "green"},
-    {"the human's own", 1, 0xFFFE, "blue"},
+    {"every player ruled out, never kept with OK", 0, 0x000F, "red", "\u2605 "},
+    {"two players ruled out", 0, 0x0003, "none", ""},
+    {"held by computer 2", 3, 0x0001, "green", "\u25CB "},
+    {"the human's own", 1, 0xFFFE, "blue", "\u25CF "},
 }};
 
 class ColourCoding : public SuggestionGame {
@@ -45,13 +46,15 @@ TEST_F(ColourCoding, FollowsTheNotesAsTheNotesShowThem) {
     }
     const KnowledgeNode holderBefore = *Holder(0), exclusionBefore = *Exclusion(0);
 
-    std::vector<std::string> colours;
+    std::vector<std::string> colours, texts;
     onTurnDialog = [&](const OpenedWindow& w) {
         if (!Is(w, SUSPICION_TEMPLATE)) return false;
         Painted(w.hwnd);  // the brush fills a control from its second painting on
         const QImage picture = Painted(w.hwnd);
-        for (size_t c = 0; c < ROWS.size(); ++c)
+        for (size_t c = 0; c < ROWS.size(); ++c) {
             colours.push_back(ColourOf(picture, ControlPlace(w.hwnd, FIRST_SUSPECT_BUTTON + int(c))));
+            texts.push_back(DialogItemText(w.hwnd, FIRST_SUSPECT_BUTTON + int(c)));
+        }
         PressDialogButton(w.hwnd, IDCANCEL);
         return true;
     };
@@ -59,6 +62,7 @@ TEST_F(ColourCoding, FollowsTheNotesAsTheNotesShowThem) {
     for (const std::string mode : {"accusation", "suggestion"}) {
         SCOPED_TRACE(mode);
         colours.clear();
+        texts.clear();
         if (mode == "accusation") {
             ASSERT_TRUE(Command(CMD_ACCUSE));
         } else {
@@ -66,7 +70,14 @@ TEST_F(ColourCoding, FollowsTheNotesAsTheNotesShowThem) {
             MakeSuggestion(MainWindow, 0);
         }
         ASSERT_EQ(colours.size(), ROWS.size()) << "the dialog did not open";
-        for (size_t c = 0; c < ROWS.size(); ++c) EXPECT_EQ(colours[c], ROWS[c].colour) << ROWS[c].what;
+        for (size_t c = 0; c < ROWS.size(); ++c) {
+            EXPECT_EQ(colours[c], ROWS[c].colour) << ROWS[c].what;
+            EXPECT_EQ(texts[c].rfind(ROWS[c].mark, 0), 0u) << ROWS[c].what << ": " << texts[c];
+            EXPECT_EQ(texts[c].find("\u2605") == std::string::npos && texts[c].find("\u25CB") == std::string::npos &&
+                          texts[c].find("\u25CF") == std::string::npos,
+                      *ROWS[c].mark == '\0')
+                << ROWS[c].what;
+        }
         // Read on a copy: nothing is written into the notes.
         EXPECT_TRUE(std::equal(std::begin(holderBefore.cell), std::end(holderBefore.cell), Holder(0)->cell));
         EXPECT_TRUE(

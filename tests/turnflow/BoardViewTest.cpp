@@ -10,7 +10,13 @@ const QColor Tile(200, 200, 180);  // the fixture card set's corridor tile
 const QColor PieceColours[4] = {Qt::red, Qt::blue, Qt::green, Qt::yellow};
 
 QColor RoomColour(int room) { return QColor((19 + room) * 9, 100, 200); }
-QColor Centre(const QImage& image, int col, int row) { return image.pixelColor(8 + 16 * col + 8, 16 * row + 8); }
+QColor Centre(const QImage& image, int col, int row) {
+    return image.pixelColor(8 + 16 * col + 8, 16 * row + 8);
+}
+// A piece's own colour, left of the number drawn over its middle.
+QColor PieceColour(const QImage& image, int col, int row) {
+    return image.pixelColor(8 + 16 * col + 1, 16 * row + 8);
+}
 
 // A door arrow covers the centres of its door square and its approach square.
 bool IsDoorMarkSquare(int col, int row) {
@@ -39,7 +45,8 @@ TEST_F(GameWindow, NewGameBoardShowsTilesRoomsAndPiecesWhereTheyBelong) {
     // 302 free corridor squares less the ten approach squares under door arrows.
     EXPECT_EQ(tiles, 302 - 10);
     for (int16_t p = 0; p < PLAYER_COUNT; ++p)
-        EXPECT_EQ(Centre(image, StartSquares[p].col, StartSquares[p].row), PieceColours[p]) << "player " << p;
+        EXPECT_EQ(PieceColour(image, StartSquares[p].col, StartSquares[p].row), PieceColours[p])
+            << "player " << p;
 }
 
 TEST_F(GameWindow, DoorArrowOfDoorZeroStraddlesRowsSixAndSeven) {
@@ -67,7 +74,7 @@ TEST_F(GameWindow, MoveMarkerShowsOnlyWhileTheHumansMoveIsOpen) {
 
 TEST_F(GameWindow, PlayerOutOfTheGameStaysOnTheBoard) {
     Game.Players[2].inGame = 0;
-    EXPECT_EQ(Centre(Board(), StartSquares[2].col, StartSquares[2].row), PieceColours[2]);
+    EXPECT_EQ(PieceColour(Board(), StartSquares[2].col, StartSquares[2].row), PieceColours[2]);
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // In a class window the arrow keys go on to the window: only a dialog
+    // moves between its buttons with them.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Automatic radio buttons mark themselves within their group on a click;
@@ -61,6 +64,7 @@ protected:
 class StaticControl : public QLabel {
 public:
     explicit StaticControl(DWORD type) : type_(type) {}
+    DWORD Type() const { return type_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -4,7 +4,8 @@
 #pragma once
 // The QDialog of a dialog window: its events become messages to the dialog
 // procedure; Esc sends IDCANCEL, the close box and Alt+F4 WM_CLOSE (which
-// becomes IDCANCEL), Enter the default button.
+// becomes IDCANCEL), Enter the default button; any other key no control
+// took is WM_KEYDOWN to the procedure.
 #include <QDialog>
 
 #include "platform/Types.h"

@@ -187,6 +187,10 @@ LRESULT ControlMessage(WindowObject* w, UINT msg, WPARAM wParam, LPARAM lParam);
 // Asks the control's parent for its colours (WM_CTLCOLOR) and applies them.
 void ApplyControlColors(QWidget* control, UINT type);
 
+// Owner-drawn statics become named graphics for screen readers, radio
+// buttons radio buttons (Accessibility.cpp).
+void InstallControlAccessibility();
+
 // Messaging (Messaging.cpp)
 void NotifyParent(WindowObject* control, WORD code);
 LRESULT CallWindow(WindowObject* w, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -196,6 +200,8 @@ void DeliverPaint(QWidget* widget, const QRegion& region);
 void DeliverMouse(QWidget* widget, UINT msg, QPoint pos, Qt::MouseButtons buttons,
                   Qt::KeyboardModifiers mods);
 bool DeliverKey(QWidget* widget, UINT msg, int qtKey, bool autoRepeat);
+// The virtual-key code of a Qt key, 0 for keys the game has no code for.
+int VirtualKeyOf(int qtKey);
 void FreeWindowObjectLater(WindowObject* w);
 
 // Dialog observer (DialogObserver.cpp)

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// Where new windows open: over or beside their owner, never past the edge of
+// the screen. Plain rectangle arithmetic, in screen pixels.
+#include <QRect>
+
+// `box` moved (never resized, unless larger than the area) to lie inside `area`.
+QRect KeptInside(QRect box, const QRect& area);
+// A box of `size` centred over `owner`, kept inside `area`.
+QRect CentredOver(const QRect& owner, const QSize& size, const QRect& area);
+// A box of `size` beside `owner`: to its right where it fits, else to its
+// left, else on the side with more room; top edges level; kept inside `area`.
+QRect Beside(const QRect& owner, const QSize& size, const QRect& area);
+// The available area of the screen under the point, or the primary screen's.
+QRect AvailableAreaAt(const QPoint& point);

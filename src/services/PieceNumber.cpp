@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PieceNumber.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "modules/ModuleIds.h"
+#include "platform/Windows.h"
+
+namespace {
+
+constexpr int DIGIT_HEIGHT = 12;  // pixels of the character, on a 16-pixel piece
+
+HFONT CreateDigitFont() {
+    LOGFONT font{};
+    font.lfHeight = -DIGIT_HEIGHT;
+    font.lfWeight = FW_BOLD;
+    std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", "DejaVu Sans");
+    return CreateFontIndirect(&font);
+}
+
+}  // namespace
+
+void DrawPieceNumber(HDC hdc, int number, int x, int y) {
+    if (number < 1 || number > 9) return;
+    const char digit[2] = {static_cast<char>('0' + number), '\0'};
+    HFONT font = CreateDigitFont();
+    HGDIOBJ oldFont = SelectObject(hdc, font);
+    const int oldMode = SetBkMode(hdc, TRANSPARENT);
+    const UINT oldAlign = SetTextAlign(hdc, TA_CENTER | TA_TOP);
+    TEXTMETRIC metrics{};
+    GetTextMetrics(hdc, &metrics);
+    const int cx = x + SQUARE_BITMAP_SIDE / 2;
+    const int top = y + (SQUARE_BITMAP_SIDE - static_cast<int>(metrics.tmHeight)) / 2;
+    // A ring of black one pixel wide all round, then the white digit on it.
+    const COLORREF oldColor = SetTextColor(hdc, 0x00000000);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0) TextOut(hdc, cx + dx, top + dy, digit, 1);
+    SetTextColor(hdc, 0x00FFFFFF);
+    TextOut(hdc, cx, top, digit, 1);
+    SetTextColor(hdc, oldColor);
+    SetTextAlign(hdc, oldAlign);
+    SetBkMode(hdc, oldMode);
+    SelectObject(hdc, oldFont);
+    DeleteObject(font);
+}

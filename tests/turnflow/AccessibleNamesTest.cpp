@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader finds in the main window and the turn dialogs, read
+// through Qt's accessibility interfaces: every control named with a role, a
+// card button or picture named by its card, a piece by its player, a notes
+// cell by its player and card.
+#include <QAccessible>
+#include <set>
+
+#include "GameWindowFixture.h"
+#include "KeyboardSupport.h"
+#include "notes/Notes.h"
+#include "suggestions/Announcement.h"
+#include "suggestions/RefutationDialogs.h"
+#include "suggestions/SuggestionDialog.h"
+#include "suggestions/TurnDialogSupport.h"
+
+namespace {
+
+struct Node {
+    QAccessible::Role role;
+    std::string name;
+};
+
+void Collect(QAccessibleInterface* at, std::vector<Node>& nodes, int depth = 0) {
+    if (!at || depth > 12) return;
+    nodes.push_back({at->role(), at->text(QAccessible::Name).toStdString()});
+    for (int i = 0; i < at->childCount(); ++i) Collect(at->child(i), nodes, depth + 1);
+}
+
+std::vector<Node> TreeOf(QWidget* window) {
+    std::vector<Node> nodes;
+    Collect(QAccessible::queryAccessibleInterface(window), nodes);
+    return nodes;
+}
+
+bool Has(const std::vector<Node>& nodes, QAccessible::Role role, const std::string& name) {
+    for (const Node& n : nodes)
+        if (n.role == role && n.name == name) return true;
+    return false;
+}
+
+// Controls a player works or reads a picture from: none may be nameless.
+void ExpectEveryControlNamed(const std::vector<Node>& nodes) {
+    const std::set<QAccessible::Role> controls = {QAccessible::PushButton, QAccessible::RadioButton,
+                                                  QAccessible::CheckBox, QAccessible::Graphic};
+    for (const Node& n : nodes)
+        if (controls.count(n.role)) EXPECT_FALSE(n.name.empty()) << "a control of role " << n.role;
+}
+
+std::string CardName(int card) {
+    char name[CARD_NAME_WIDTH];
+    LoadCardName(static_cast<int16_t>(card), name);
+    return name;
+}
+
+class AccessibleNames : public GameWindow {};
+
+TEST_F(AccessibleNames, MainWindowNamesItsButtonsAndEachPieceByItsPlayer) {
+    ASSERT_TRUE(Command(CMD_START_GAME));
+    const std::vector<Node> nodes = TreeOf(FrontWindow());
+    ExpectEveryControlNamed(nodes);
+    for (const char* button : {"Roll Dice", "Suspect", "Accuse", "Notes", "Done!"})
+        EXPECT_TRUE(Has(nodes, QAccessible::PushButton, button)) << button;
+    for (int16_t seat = 0; seat < PLAYER_COUNT; ++seat) {
+        const std::string name = seat == 0 ? Game.PlayerName : Game.ComputerNames[seat];
+        bool found = false;
+        for (const Node& n : nodes)
+            found = found || (n.role == QAccessible::Graphic &&
+                              n.name.rfind("Piece " + std::to_string(seat + 1) + ", " + name, 0) == 0);
+        EXPECT_TRUE(found) << "piece " << seat + 1;
+    }
+}
+
+TEST_F(AccessibleNames, TurnDialogsNameTheirCardsAndCells) {
+    ASSERT_TRUE(Command(CMD_START_GAME));
+    std::map<std::string, std::vector<Node>> trees;
+    onDialog = [&](const OpenedWindow& w) {
+        if (w.kind != OpenedKind::Dialog) return false;
+        trees[w.resourceName] = TreeOf(QApplication::activeModalWidget());
+        SendDialogCommand(w.hwnd, IDCANCEL);
+        if (!DialogHasEnded(w.hwnd)) PressDialogButton(w.hwnd, IDOK);
+        if (!DialogHasEnded(w.hwnd))
+            for (int id = 3046; id <= 3051 && !PressDialogButton(w.hwnd, id);) ++id;
+        return true;
+    };
+    RunSuggestionDialog(MainWindow, true);
+    RunAnnouncement(MainWindow, 1, false);
+    // A computer asks for a card the human holds.
+    const int16_t held = CardIndexOfNumber(Game.Hands[0].cards[0]);
+    Game.Suggestion = {0, 0, 0, 0};
+    if (CategoryOfCard(held) == CardCategory::Suspect) Game.Suggestion.suspect = IndexInCategory(held);
+    if (CategoryOfCard(held) == CardCategory::Weapon) Game.Suggestion.weapon = IndexInCategory(held);
+    if (CategoryOfCard(held) == CardCategory::Room) Game.Suggestion.room = IndexInCategory(held);
+    RunHumanShows(MainWindow, 1);
+    ShowNotesDialog(MainWindow);
+
+    for (const auto& [name, nodes] : trees) {
+        SCOPED_TRACE(name);
+        ExpectEveryControlNamed(nodes);
+    }
+    const auto& naming = trees[std::to_string(SUSPICION_TEMPLATE)];
+    for (int card : {int(SUSPECT_FIRST), WEAPON_FIRST + 5, ROOM_FIRST + 8})
+        EXPECT_TRUE(Has(naming, QAccessible::RadioButton, CardName(card)) ||
+                    Has(naming, QAccessible::RadioButton, CardName(card) + ", your card"))
+            << CardName(card);
+    const auto& showing = trees[std::to_string(SHOWCARD_TEMPLATE)];
+    EXPECT_TRUE(Has(showing, QAccessible::Graphic, CardName(held)));
+    EXPECT_TRUE(Has(showing, QAccessible::PushButton, "Show " + CardName(held)));
+    ASSERT_TRUE(trees.count(std::to_string(PCSUSPECT_TEMPLATE)));
+    const auto& notes = trees[std::to_string(UPDATENOTES_TEMPLATE)];
+    EXPECT_TRUE(Has(notes, QAccessible::Graphic,
+                    std::string(Game.PlayerName) + ", " + CardName(held) + ": holds it"));
+    EXPECT_TRUE(Has(notes, QAccessible::Graphic,
+                    std::string(Game.ComputerNames[2]) + ", " + CardName(held) + ": ruled out"));
+}
+
+}  // namespace
