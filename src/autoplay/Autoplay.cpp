@@ -9,6 +9,7 @@
 
 #include "DialogAnswers.h"
 #include "DialogShots.h"
+#include "HintChecks.h"
 #include "HumanTurn.h"
 #include "PlayState.h"
 #include "engine/TurnEngine.h"
@@ -68,6 +69,7 @@ bool PlayOneGame(int number) {
     int16_t lastPlayer = -1;
     while (!CheckRules() && !GameOver()) {
         if (Game.CurrentPlayer == 0 && lastPlayer != 0) ++Play.rounds;
+        if (Game.CurrentPlayer == 0 && lastPlayer != 0) CheckHumanHint(number);
         lastPlayer = Game.CurrentPlayer;
         if (Play.rounds > MAX_ROUNDS) return Broken("the game did not end");
         const bool acted =
@@ -100,6 +102,7 @@ int RunAutoplay(const AutoplaySettings& settings) {
     SetShotsDirectory(settings.shotsDir);
     Play = PlayState{};
     Play.takeShots = !settings.shotsDir.empty();
+    HintTallyOfRun() = HintTally{};
     const int token = AddDialogObserver(AnswerOpenedWindow);
     if (!ApplyRunSettings(settings)) {
         RemoveDialogObserver(token);
@@ -126,5 +129,9 @@ int RunAutoplay(const AutoplaySettings& settings) {
     if (allPlayed)
         std::printf("autoplay: %d games, %d human wins, %d computer wins, %d wrong accusations, %.1f games/s\n",
                     played, humanWins, computerWins, wrong, seconds > 0 ? played / seconds : 0.0);
-    return allPlayed ? 0 : 1;
+    const HintTally& hints = HintTallyOfRun();
+    std::printf("hints: %d given, %d false\n", hints.given, hints.falseFacts);
+    std::printf("hint facts: %d checked against the deal\n", hints.facts);
+    if (hints.falseFacts) std::fprintf(stderr, "autoplay: a hint stated a false fact: %s\n", hints.firstFalse.c_str());
+    return allPlayed && hints.falseFacts == 0 ? 0 : 1;
 }

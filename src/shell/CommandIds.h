@@ -19,6 +19,7 @@ inline constexpr int CMD_VIEW_SUSPECTS = 1015;
 inline constexpr int CMD_VIEW_WEAPONS = 1016;
 inline constexpr int CMD_VIEW_MOTIVES = 1017;
 inline constexpr int CMD_VIEW_ROOMS = 1018;
+inline constexpr int CMD_HINT = 1110;
 // Commands the main window posts to itself
 inline constexpr int CMD_BEGIN_HUMAN_TURN = 1010;
 inline constexpr int CMD_PLAY_COMPUTER_TURN = 1011;

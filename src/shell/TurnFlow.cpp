@@ -8,6 +8,7 @@
 #include "ScoresCommand.h"
 #include "WindowScreen.h"
 #include "engine/TurnEngine.h"
+#include "hints/HintDialog.h"
 #include "model/GameState.h"
 #include "notes/Notes.h"
 #include "platform/Windows.h"
@@ -97,6 +98,7 @@ void TurnCommand(HWND hwnd, int id) {
         case CMD_VIEW_ROOMS: ShowCardViewer(hwnd, static_cast<int16_t>(id - CMD_VIEW_SUSPECTS)); break;
         case CMD_ABOUT: ShowAboutBox(hwnd); break;
         case CMD_NOTES: ShowNotesDialog(hwnd); break;
+        case CMD_HINT: ShowHintDialog(hwnd); break;
         default: TurnCommandOfGame(hwnd, id); break;
     }
     // A click on a button takes the keyboard; the board gets it back so the
