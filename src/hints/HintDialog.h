@@ -8,10 +8,10 @@
 #include "platform/Types.h"
 
 inline constexpr const char* HINT_TEMPLATE = "HINT";
-inline constexpr int HINT_FACT_LIST = 3301;
-inline constexpr int HINT_REASON_STATIC = 3302;
-inline constexpr int HINT_ROOM_STATIC = 3303;
-inline constexpr int HINT_MARK_BUTTON = 3304;
+inline constexpr int HINT_FACT_LIST = 3181;
+inline constexpr int HINT_REASON_STATIC = 3182;
+inline constexpr int HINT_ROOM_STATIC = 3183;
+inline constexpr int HINT_MARK_BUTTON = 3184;
 
 // Runs the program's template HINT over the owner; nothing without notes.
 void ShowHintDialog(HWND owner);

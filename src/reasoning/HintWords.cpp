@@ -48,8 +48,12 @@ std::string CardWords(int16_t card, const HintNames& names) {
 }
 
 std::string HintClaim(const HintFact& fact, const HintNames& names) {
-    if (fact.holder == HINT_ENVELOPE) return CardWords(fact.card, names) + " is in the envelope";
-    return PlayerWords(fact.holder, names) + " holds " + CardWords(fact.card, names);
+    std::string claim = fact.holder == HINT_ENVELOPE
+                            ? CardWords(fact.card, names) + " is in the envelope"
+                            : PlayerWords(fact.holder, names) + " holds " + CardWords(fact.card, names);
+    // A claim opens its line: "The Toxin Vial is in the envelope".
+    if (!claim.empty()) claim[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(claim[0])));
+    return claim;
 }
 
 std::string HintReasonWords(const HintFact& fact, const HintNames& names) {

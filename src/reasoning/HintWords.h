@@ -14,8 +14,8 @@ struct HintNames {
     std::array<std::string, PLAYER_COUNT> players;  // the human first
 };
 
-// What the fact says: "Commander Rask is in the envelope", "Sergeant Wren
-// holds the Ion Pistol".
+// What the fact says, as a line begins: "Commander Rask is in the envelope",
+// "The Ion Pistol is in the envelope", "Sergeant Wren holds the Ion Pistol".
 std::string HintClaim(const HintFact& fact, const HintNames& names);
 
 // Why it holds: "every other suspect is placed", "Sergeant Wren showed a

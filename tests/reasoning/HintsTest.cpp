@@ -72,7 +72,7 @@ TEST_F(HintsTest, EachRuleStatesItsFactWithItsReason) {
         {"last open suspect", [] { HoldAllBut(SUSPECT_FIRST, SUSPECT_COUNT, {1}); },
          {"Commander Rask is in the envelope: every other suspect is placed"}},
         {"last open room", [] { HoldAllBut(ROOM_FIRST, ROOM_COUNT, {7}); },
-         {"the Shuttle Bay is in the envelope: every other room is placed"}},
+         {"The Shuttle Bay is in the envelope: every other room is placed"}},
         {"memo with one card left",
          [] {
              AddMemo(2, {0, WEAPON_FIRST, MOTIVE_FIRST + 3, ROOM_FIRST});
