@@ -132,6 +132,7 @@ int RunAutoplay(const AutoplaySettings& settings) {
     const HintTally& hints = HintTallyOfRun();
     std::printf("hints: %d given, %d false\n", hints.given, hints.falseFacts);
     std::printf("hint facts: %d checked against the deal\n", hints.facts);
-    if (hints.falseFacts) std::fprintf(stderr, "autoplay: a hint stated a false fact: %s\n", hints.firstFalse.c_str());
+    if (hints.falseFacts)
+        std::fprintf(stderr, "autoplay: a hint stated a false fact: %s\n", hints.firstFalse.c_str());
     return allPlayed && hints.falseFacts == 0 ? 0 : 1;
 }

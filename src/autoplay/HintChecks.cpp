@@ -25,10 +25,14 @@ bool InEnvelope(int16_t card) {
     const CardQuad& s = Game.Solution;
     const int16_t index = IndexInCategory(card);
     switch (CategoryOfCard(card)) {
-        case CardCategory::Suspect: return s.suspect == index;
-        case CardCategory::Weapon: return s.weapon == index;
-        case CardCategory::Motive: return Game.UseMotives && s.motive == index;
-        case CardCategory::Room: return s.room == index;
+        case CardCategory::Suspect:
+            return s.suspect == index;
+        case CardCategory::Weapon:
+            return s.weapon == index;
+        case CardCategory::Motive:
+            return Game.UseMotives && s.motive == index;
+        case CardCategory::Room:
+            return s.room == index;
     }
     return false;
 }

@@ -9,10 +9,14 @@ namespace {
 
 const char* CategoryNoun(CardCategory category) {
     switch (category) {
-        case CardCategory::Suspect: return "suspect";
-        case CardCategory::Weapon: return "weapon";
-        case CardCategory::Motive: return "motive";
-        case CardCategory::Room: return "room";
+        case CardCategory::Suspect:
+            return "suspect";
+        case CardCategory::Weapon:
+            return "weapon";
+        case CardCategory::Motive:
+            return "motive";
+        case CardCategory::Room:
+            return "room";
     }
     return "card";
 }
@@ -62,7 +66,8 @@ std::string HintReasonWords(const HintFact& fact, const HintNames& names) {
             return std::string("every other ") + CategoryNoun(CategoryOfCard(fact.card)) + " is placed";
         case HintReason::OnlyCardOfMemo:
             return PlayerWords(fact.holder, names) + " showed a card for " + ListOfCards(fact, names) +
-                   (fact.cardCount > 3 ? ", and holds none of the others" : ", and holds neither of the others");
+                   (fact.cardCount > 3 ? ", and holds none of the others"
+                                       : ", and holds neither of the others");
         case HintReason::OnlyPlayerLeft:
             return CardWords(fact.cards[0], names) + " is the " + CategoryNoun(CategoryOfCard(fact.card)) +
                    " in the envelope, and every other player is known not to hold it";
@@ -76,6 +81,6 @@ std::string HintSentence(const HintFact& fact, const HintNames& names) {
 
 std::string OpenRoomWords(int16_t room, const HintNames& names) {
     if (room < 0 || room >= ROOM_COUNT) return "No other room's card is open.";
-    return "Nearest room whose card is still open: " + CardWords(static_cast<int16_t>(ROOM_FIRST + room), names) +
-           ".";
+    return "Nearest room whose card is still open: " +
+           CardWords(static_cast<int16_t>(ROOM_FIRST + room), names) + ".";
 }

@@ -67,9 +67,11 @@ public:
     // Every rule once over everything; true when a fact was found.
     bool Pass() {
         const size_t before = facts_.size();
-        ForEachCategory(motives_, [&](CardCategory, int16_t first, int16_t count) { LastOpen(first, count); });
+        ForEachCategory(motives_,
+                        [&](CardCategory, int16_t first, int16_t count) { LastOpen(first, count); });
         for (const Memo& memo : memos) OnlyCardOfMemo(memo);
-        ForEachCategory(motives_, [&](CardCategory, int16_t first, int16_t count) { OnlyPlayer(first, count); });
+        ForEachCategory(motives_,
+                        [&](CardCategory, int16_t first, int16_t count) { OnlyPlayer(first, count); });
         return facts_.size() != before;
     }
 
@@ -142,7 +144,8 @@ int16_t NearestOpenRoom(const Sheets& sheets, Square piece) {
     for (int16_t door = 0; door < DOOR_COUNT; ++door) {
         const int16_t room = RoomOfDoor(door);
         if (room == here || !sheets.Open(static_cast<int16_t>(ROOM_FIRST + room))) continue;
-        const int distance = std::abs(piece.col - DoorApproach[door].col) + std::abs(piece.row - DoorApproach[door].row);
+        const int distance =
+            std::abs(piece.col - DoorApproach[door].col) + std::abs(piece.row - DoorApproach[door].row);
         if (distance < best) best = distance, nearest = room;
     }
     return nearest;

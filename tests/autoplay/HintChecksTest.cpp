@@ -31,9 +31,14 @@ TEST_F(HintChecks, AFactIsTrueOnlyWhereTheDealPutTheCard) {
         bool truth;
     };
     const Case cases[] = {
-        {envelopeRoom, HINT_ENVELOPE, true}, {envelopeRoom, 1, false},   {held, 2, true},
-        {held, 3, false},                    {held, HINT_ENVELOPE, false}, {heldMotive, HINT_ENVELOPE, false},
-        {-1, HINT_ENVELOPE, false},          {held, 7, false},
+        {envelopeRoom, HINT_ENVELOPE, true},
+        {envelopeRoom, 1, false},
+        {held, 2, true},
+        {held, 3, false},
+        {held, HINT_ENVELOPE, false},
+        {heldMotive, HINT_ENVELOPE, false},
+        {-1, HINT_ENVELOPE, false},
+        {held, 7, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HintFactIsTrue(Fact(c.card, c.holder)), c.truth) << c.card << " " << c.holder;

@@ -19,12 +19,13 @@ constexpr int16_t ENV = HINT_ENVELOPE;
 // The starship card set's names, for reading the facts in failures and words.
 HintNames StarshipNames() {
     HintNames names;
-    const char* cards[CARD_COUNT] = {
-        "Captain Vane", "Commander Rask", "Doctor Sellis", "Engineer Brink", "Pilot Juno Hale", "Steward Quill",
-        "Ion Pistol", "Plasma Cutter", "Gravity Wrench", "Toxin Vial", "Laser Scalpel", "Stun Baton",
-        "Mutiny", "Smuggled Cargo", "Old Grudge", "Forbidden Love", "Blackmail", "Stolen Star Map",
-        "Bridge", "Observatory", "Mess Hall", "Medical Bay", "Hydroponics", "Crew Quarters",
-        "Cargo Hold", "Shuttle Bay", "Engine Room"};
+    const char* cards[CARD_COUNT] = {"Captain Vane",    "Commander Rask",  "Doctor Sellis", "Engineer Brink",
+                                     "Pilot Juno Hale", "Steward Quill",   "Ion Pistol",    "Plasma Cutter",
+                                     "Gravity Wrench",  "Toxin Vial",      "Laser Scalpel", "Stun Baton",
+                                     "Mutiny",          "Smuggled Cargo",  "Old Grudge",    "Forbidden Love",
+                                     "Blackmail",       "Stolen Star Map", "Bridge",        "Observatory",
+                                     "Mess Hall",       "Medical Bay",     "Hydroponics",   "Crew Quarters",
+                                     "Cargo Hold",      "Shuttle Bay",     "Engine Room"};
     for (int16_t c = 0; c < CARD_COUNT; ++c) names.cards[c] = cards[c];
     names.players = {"Human", "Inspector Rook", "Sergeant Wren", "Agent Kestrel"};
     return names;
@@ -46,7 +47,8 @@ protected:
         ForgetAll(H);
     }
     static void Exclude(int16_t c, std::initializer_list<int16_t> players) {
-        for (int16_t k : players) Exclusion(H)->cell[c] = static_cast<int16_t>(Exclusion(H)->cell[c] | (1 << k));
+        for (int16_t k : players)
+            Exclusion(H)->cell[c] = static_cast<int16_t>(Exclusion(H)->cell[c] | (1 << k));
     }
     static void AddMemo(int16_t shower, std::vector<int16_t> cards) {
         KnowledgeNode* memo = AppendShownMemo(H);
@@ -69,9 +71,11 @@ TEST_F(HintsTest, EachRuleStatesItsFactWithItsReason) {
         std::vector<std::string> sentences;
     };
     const Case cases[] = {
-        {"last open suspect", [] { HoldAllBut(SUSPECT_FIRST, SUSPECT_COUNT, {1}); },
+        {"last open suspect",
+         [] { HoldAllBut(SUSPECT_FIRST, SUSPECT_COUNT, {1}); },
          {"Commander Rask is in the envelope: every other suspect is placed"}},
-        {"last open room", [] { HoldAllBut(ROOM_FIRST, ROOM_COUNT, {7}); },
+        {"last open room",
+         [] { HoldAllBut(ROOM_FIRST, ROOM_COUNT, {7}); },
          {"The Shuttle Bay is in the envelope: every other room is placed"}},
         {"memo with one card left",
          [] {
@@ -92,7 +96,11 @@ TEST_F(HintsTest, EachRuleStatesItsFactWithItsReason) {
         // Nothing proven: two cards open; a memo with two cards left; a memo
         // its shower already explains; three players ruled out without the
         // envelope card known.
-        {"two open", [] { HoldAllBut(SUSPECT_FIRST, SUSPECT_COUNT, {1, 4}); }, {}},
+        {"two open",
+         [] {
+             HoldAllBut(SUSPECT_FIRST, SUSPECT_COUNT, {1, 4});
+         },
+         {}},
         {"memo with two left",
          [] {
              AddMemo(1, {2, WEAPON_FIRST + 4, MOTIVE_FIRST, ROOM_FIRST + 5});
@@ -108,11 +116,16 @@ TEST_F(HintsTest, EachRuleStatesItsFactWithItsReason) {
              Exclude(ROOM_FIRST + 5, {3});
          },
          {}},
-        {"envelope unknown", [] { Exclude(WEAPON_FIRST + 1, {0, 1, 2}); }, {}},
+        {"envelope unknown",
+         [] {
+             Exclude(WEAPON_FIRST + 1, {0, 1, 2});
+         },
+         {}},
     };
     for (const Case& c : cases) {
         ForgetAll(H);
-        for (KnowledgeNode* memo = NthKnowledgeNode(H, FIRST_MEMO); memo; memo = memo->next) memo->header = -1;
+        for (KnowledgeNode* memo = NthKnowledgeNode(H, FIRST_MEMO); memo; memo = memo->next)
+            memo->header = -1;
         PurgeStruckMemos(H);
         c.shape();
         EXPECT_EQ(Sentences(HintHere()), c.sentences) << c.name;
@@ -130,7 +143,8 @@ TEST_F(HintsTest, FactsFollowFromEarlierFactsAndTheNotesStayAsTheyWere) {
     const KnowledgeNode holderBefore = *Holder(H), exclusionBefore = *Exclusion(H);
 
     const std::vector<std::string> expected = {
-        "Inspector Rook holds Steward Quill: Inspector Rook showed a card for Steward Quill, the Gravity Wrench, "
+        "Inspector Rook holds Steward Quill: Inspector Rook showed a card for Steward Quill, the Gravity "
+        "Wrench, "
         "Smuggled Cargo and the Hydroponics, and holds none of the others",
         "Doctor Sellis is in the envelope: every other suspect is placed"};
     EXPECT_EQ(Sentences(HintHere()), expected);
@@ -153,10 +167,11 @@ TEST_F(HintsTest, WithoutMotivesAMemoNamesThreeCardsAndMotiveCellsAreNotRead) {
     Exclude(4, {3});
     Exclude(ROOM_FIRST + 8, {3});
     HoldAllBut(MOTIVE_FIRST, MOTIVE_COUNT, {0});  // stray marks out of play
-    EXPECT_EQ(Sentences(HintHere()),
-              std::vector<std::string>{"Agent Kestrel holds the Stun Baton: Agent Kestrel showed a card for Pilot "
-                                       "Juno Hale, the Stun Baton and the Engine Room, and holds neither of the "
-                                       "others"});
+    EXPECT_EQ(
+        Sentences(HintHere()),
+        std::vector<std::string>{"Agent Kestrel holds the Stun Baton: Agent Kestrel showed a card for Pilot "
+                                 "Juno Hale, the Stun Baton and the Engine Room, and holds neither of the "
+                                 "others"});
 }
 
 TEST_F(HintsTest, MarkingTheFactsLeavesNothingMoreToTell) {
@@ -193,8 +208,10 @@ TEST_F(HintsTest, CardsTheHumanHasNotSeenChangeNothing) {
         int16_t unseen = -1;
         for (int16_t c = SUSPECT_FIRST; c < SUSPECT_FIRST + SUSPECT_COUNT; ++c) {
             const int16_t k = DealtHolder(c);
-            if (k > 0 && unseen < 0) unseen = c;
-            else if (k > 0) KnowHeld(H, c, k);
+            if (k > 0 && unseen < 0)
+                unseen = c;
+            else if (k > 0)
+                KnowHeld(H, c, k);
         }
         ASSERT_GE(unseen, 0);
         const int16_t shower = DealtHolder(unseen);
@@ -219,7 +236,8 @@ TEST_F(HintsTest, CardsTheHumanHasNotSeenChangeNothing) {
         for (int16_t p = 1; p < PLAYER_COUNT && !swapped; ++p)
             for (int16_t& card : Game.Hands[p].cards) {
                 const int16_t c = CardIndexOfNumber(card);
-                if (card == 0 || CategoryOfCard(c) != CardCategory::Weapon || Holder(H)->cell[c] != 0) continue;
+                if (card == 0 || CategoryOfCard(c) != CardCategory::Weapon || Holder(H)->cell[c] != 0)
+                    continue;
                 card = CardNumber(WEAPON_FIRST + Game.Solution.weapon);
                 Game.Solution.weapon = IndexInCategory(c);
                 swapped = true;
@@ -241,11 +259,11 @@ TEST_F(HintsTest, NearestOpenRoomIsOutsideTheRoomThePieceStandsIn) {
     };
     const Case cases[] = {
         {{9, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8}, 2},  // the start square: room 2's door is nearest
-        {{2, 12}, {0, 8}, 0},                       // of two open rooms, the one on this side
+        {{2, 12}, {0, 8}, 0},                      // of two open rooms, the one on this side
         {{36, 12}, {0, 8}, 8},
-        {HumanRoomPlace(8), {7, 8}, 7},             // never the room the piece stands in
+        {HumanRoomPlace(8), {7, 8}, 7},  // never the room the piece stands in
         {HumanRoomPlace(8), {8}, -1},
-        {{15, 12}, {}, -1},                         // every room placed
+        {{15, 12}, {}, -1},  // every room placed
     };
     for (const Case& c : cases) {
         ForgetAll(H);
@@ -261,8 +279,8 @@ TEST(HintWords, CardsTakeTheirArticleOnce) {
     HintNames names = StarshipNames();
     names.cards[WEAPON_FIRST + 1] = "the Old Spanner";
     const std::pair<int16_t, const char*> cases[] = {
-        {1, "Commander Rask"},       {WEAPON_FIRST, "the Ion Pistol"},  {WEAPON_FIRST + 1, "the Old Spanner"},
-        {MOTIVE_FIRST, "Mutiny"},    {ROOM_FIRST, "the Bridge"},        {-1, "a card"},
+        {1, "Commander Rask"},    {WEAPON_FIRST, "the Ion Pistol"}, {WEAPON_FIRST + 1, "the Old Spanner"},
+        {MOTIVE_FIRST, "Mutiny"}, {ROOM_FIRST, "the Bridge"},       {-1, "a card"},
     };
     for (auto [card, words] : cases) EXPECT_EQ(CardWords(card, names), words);
     EXPECT_EQ(OpenRoomWords(3, names), "Nearest room whose card is still open: the Medical Bay.");

@@ -108,7 +108,8 @@ TEST_F(HintWindow, OkLeavesTheNotesAsTheyWere) {
 TEST_F(HintWindow, CtrlHOpensItWhileTheMenuItemIsEnabled) {
     QMainWindow* frame = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* candidate = qobject_cast<QMainWindow*>(w); candidate && candidate->isVisible()) frame = candidate;
+        if (auto* candidate = qobject_cast<QMainWindow*>(w); candidate && candidate->isVisible())
+            frame = candidate;
     ASSERT_NE(frame, nullptr);
     QApplication::setActiveWindow(frame);
     auto ctrlH = [&] {
