@@ -9,6 +9,7 @@
 
 #include "DialogAnswers.h"
 #include "DialogShots.h"
+#include "HintChecks.h"
 #include "HumanTurn.h"
 #include "PlayState.h"
 #include "engine/TurnEngine.h"
@@ -83,8 +84,11 @@ bool PlayOneGame(int number, bool resumed) {
     }
     Play.gameStarted = true;
     int stalls = 0;
+    int16_t lastPlayer = -1;
     while (!CheckRules() && !GameOver()) {
         Play.rounds = Game.Round;
+        if (Game.CurrentPlayer == 0 && lastPlayer != 0) CheckHumanHint(number);
+        lastPlayer = Game.CurrentPlayer;
         if (Play.rounds > MAX_ROUNDS) return Broken("the game did not end");
         const bool acted =
             Game.CurrentPlayer == 0 ? PlayHumanStep() : CanPassTurn() && PressButton(DoneButton);
@@ -154,6 +158,7 @@ int RunAutoplay(const AutoplaySettings& settings) {
     Play.interruptAfter = settings.interruptAfter;
     Play.interruptAt = settings.interruptAt;
     KeepCountersWithTheGame();
+    HintTallyOfRun() = HintTally{};
     const int token = AddDialogObserver(AnswerOpenedWindow);
     // A game taken up from a cut-off run is finished first, as it was dealt.
     bool resumed = GameInProgress();
@@ -189,5 +194,10 @@ int RunAutoplay(const AutoplaySettings& settings) {
         std::printf("autoplay: %d games, %d human wins, %d computer wins, %d wrong accusations, %.1f games/s\n",
                     played, humanWins, computerWins, wrong, seconds > 0 ? played / seconds : 0.0);
     if (allPlayed) std::printf("autoplay: %d turns\n", Play.turnsOfRun);
-    return allPlayed ? 0 : 1;
+    const HintTally& hints = HintTallyOfRun();
+    std::printf("hints: %d given, %d false\n", hints.given, hints.falseFacts);
+    std::printf("hint facts: %d checked against the deal\n", hints.facts);
+    if (hints.falseFacts)
+        std::fprintf(stderr, "autoplay: a hint stated a false fact: %s\n", hints.firstFalse.c_str());
+    return allPlayed && hints.falseFacts == 0 ? 0 : 1;
 }

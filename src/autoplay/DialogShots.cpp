@@ -23,7 +23,7 @@ constexpr int FIRST_SHOW_BUTTON = 3046;
 
 // The program's own templates; every other dialog comes from the screens module in use.
 bool IsProgramTemplate(const std::string& name) {
-    for (const char* own : {"2001", "2002", "2004", "2012", "2013", "ABOUT"})
+    for (const char* own : {"2001", "2002", "2004", "2012", "2013", "ABOUT", "HINT"})
         if (name == own) return true;
     return false;
 }

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +42,9 @@ bool AddItems(MenuObject* m, QWidget* into, const QJsonArray& items, int depth) 
         const int id = item.value(QLatin1String("id")).toInt(-1);
         if (id < 0 || id > 65535) return false;
         auto* action = new QAction(text, into);
+        // As the menu shows it after a tab, the item's key: "&Hint\tCtrl+H".
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab >= 0) action->setShortcut(QKeySequence(text.mid(tab + 1), QKeySequence::PortableText));
         action->setEnabled(!item.value(QLatin1String("grayed")).toBool());
         into->addAction(action);
         m->items[static_cast<UINT>(id)] = action;

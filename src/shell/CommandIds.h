@@ -21,6 +21,7 @@ inline constexpr int CMD_VIEW_MOTIVES = 1017;
 inline constexpr int CMD_VIEW_ROOMS = 1018;
 inline constexpr int CMD_CASE_LOG = 1100;
 inline constexpr int CMD_PLAYERS = 1120;
+inline constexpr int CMD_HINT = 1110;
 // Commands the main window posts to itself
 inline constexpr int CMD_BEGIN_HUMAN_TURN = 1010;
 inline constexpr int CMD_PLAY_COMPUTER_TURN = 1011;

@@ -52,6 +52,7 @@ void ShowPhase(HWND mainWindow) {
     Set(DoneButton, row.done);
     SetMenu(CMD_UNDO_MOVE, When(CanUndoMove()));
     SetMenu(CMD_SEE_HAND, row.seeHand);
+    SetMenu(CMD_HINT, row.notes);  // a hint reads the notes: whenever they can be opened
     SetMenu(CMD_START_GAME, row.startGame);
     SetMenu(CMD_OPTIONS, row.options);
     DrawMenuBar(mainWindow);

@@ -14,6 +14,7 @@
 #include "ScoresCommand.h"
 #include "WindowScreen.h"
 #include "engine/TurnEngine.h"
+#include "hints/HintDialog.h"
 #include "model/GameState.h"
 #include "notes/Notes.h"
 #include "platform/Windows.h"
@@ -130,6 +131,10 @@ void TurnCommand(HWND hwnd, int id) {
         case CMD_NOTES:
             ShowNotesDialog(hwnd);
             CommandEnded(id);  // the notes are part of the game kept
+            break;
+        case CMD_HINT:
+            ShowHintDialog(hwnd);
+            CommandEnded(id);  // "Mark in Notes" writes into the notes kept
             break;
         case CMD_CASE_LOG: ShowCaseLogWindow(hwnd); break;
         default: TurnCommandOfGame(hwnd, id); break;

@@ -76,6 +76,7 @@ std::vector<TemplateCase> Cases() {
     cases.push_back({"", "2012", {1}, 370, 352});
     cases.push_back({"", "2013", {1}, 602, 352});
     cases.push_back({"", "ABOUT", {1}});
+    cases.push_back({"", "HINT", {3181, 3182, 3183, 3184, 1}});
     return cases;
 }
 
@@ -129,8 +130,9 @@ TEST_P(Templates, HoldTheirControlsInsideTheDialog) {
         EXPECT_GE(client.bottom, c.paintHeight) << c.name;
         SendDialogCommand(w.hwnd, IDOK);
     });
-    INT_PTR result = c.name == "ABOUT" ? DialogBox(module, "ABOUT", nullptr, EndAtOnce)
-                                       : RunModuleDialog(module, std::stoi(c.name), nullptr, EndAtOnce);
+    const bool named = c.name == "ABOUT" || c.name == "HINT";
+    INT_PTR result = named ? DialogBox(module, c.name.c_str(), nullptr, EndAtOnce)
+                           : RunModuleDialog(module, std::stoi(c.name), nullptr, EndAtOnce);
     RemoveDialogObserver(token);
     EXPECT_TRUE(opened);
     EXPECT_EQ(result, 1);

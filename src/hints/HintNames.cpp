@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "HintNames.h"
+
+#include <cstring>
+
+#include "model/GameState.h"
+#include "modules/ModuleIds.h"
+#include "platform/Windows.h"
+#include "services/LoadedModules.h"
+
+HintNames CurrentHintNames() {
+    HintNames names;
+    for (int16_t c = 0; c < CARD_COUNT; ++c) {
+        char name[CARD_NAME_WIDTH] = "";
+        LoadString(CardSetModule, CARD_NAME_STRING_FIRST + c, name, sizeof name);
+        names.cards[c] = name;
+    }
+    names.players[0].assign(Game.PlayerName, strnlen(Game.PlayerName, NAME_WIDTH));
+    for (int16_t p = 1; p < PLAYER_COUNT; ++p)
+        names.players[p].assign(Game.ComputerNames[p], strnlen(Game.ComputerNames[p], NAME_WIDTH));
+    return names;
+}
