@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "Autoplay.h"
 #include "DialogAnswers.h"
@@ -23,7 +25,8 @@ int RunAutoplayProgram(const StartupOptions& options) {
     settings.interruptAt = static_cast<int>(options.interruptAt);
     if (options.caseLogDir) {
         settings.caseLogDir = *options.caseLogDir;
-        mkdir(settings.caseLogDir.c_str(), 0755);
+        std::error_code ignored;  // an existing folder is fine; a failure shows at the first write
+        std::filesystem::create_directories(settings.caseLogDir, ignored);
     }
     if (options.shotsDir) {
         settings.shotsDir = *options.shotsDir;

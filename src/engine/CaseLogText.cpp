@@ -48,7 +48,7 @@ std::string Body(const CaseEvent& e, const CaseNames& names) {
         case CaseEventKind::Stayed: return who + " stayed in " + Room(names, e.room) + ".";
         case CaseEventKind::Suggested: return who + " suggested " + Named(names, e.cards) + ".";
         case CaseEventKind::Summoned: return who + " was called to " + Room(names, e.room) + ".";
-        case CaseEventKind::HasNone: return who + " has none of them.";
+        case CaseEventKind::HasNone: return e.player == 0 ? "You have none of them." : who + " has none of them.";
         case CaseEventKind::ShowedYou: return who + " showed you " + Card(names, e.card) + ".";
         case CaseEventKind::YouShowed: return "You showed " + Card(names, e.card) + " to " + Player(names, e.other) + ".";
         case CaseEventKind::ShowedCard: return who + " showed " + Player(names, e.other) + " a card.";

@@ -50,6 +50,14 @@ void EndWith(TurnScreen& screen, int16_t winner) {
     screen.GameEnded();
 }
 
+// A human who passes without rolling stayed where it stood; the case log says so.
+void LogHumanStayedUnlessRolled() {
+    const auto& events = CaseLogEvents();
+    for (auto e = events.rbegin(); e != events.rend() && e->round == Game.Round; ++e)
+        if (e->kind == CaseEventKind::Rolled && e->player == 0) return;
+    LogCaseEvent(CaseEventKind::Stayed, 0, -1, 0, 0, RoomAt(Player(0).col, Player(0).row));
+}
+
 void MoveComputer(TurnScreen& screen, int16_t c) {
     SetPieceOccupied(c, false);
     SendPieceToExit(screen, c);
@@ -178,6 +186,7 @@ bool PassTurn(TurnScreen& screen) {
     if (!CanPassTurn()) return false;
     // A dice move still open ends where the piece stands before the turn passes.
     CloseOpenMove(screen);
+    if (Game.CurrentPlayer == 0) LogHumanStayedUnlessRolled();
     Game.CurrentPlayer = static_cast<int16_t>(Game.CurrentPlayer < 3 ? Game.CurrentPlayer + 1 : 0);
     if (Game.CurrentPlayer == 0) ++Game.Round;
     Game.Phase = GamePhase::TurnDue;

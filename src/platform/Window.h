@@ -64,6 +64,9 @@ BOOL ScreenToClient(HWND hwnd, POINT* point);
 // Whether a part of the rectangle at least `margin` pixels across and down
 // lies on one of the screens there are now.
 BOOL RectOnScreen(const RECT* rect, int margin);
+// Where a top-level window of width x height opens beside `owner`: to its
+// right where it fits, else to its left, inside the screen's available area.
+void PlaceBeside(HWND owner, int* x, int* y, int width, int height);
 BOOL ClientToScreen(HWND hwnd, POINT* point);
 
 // Invalidation: the area is repainted at the next WM_PAINT; the class

@@ -48,3 +48,12 @@ BOOL RectOnScreen(const RECT* rect, int margin) {
     }
     return FALSE;
 }
+
+void PlaceBeside(HWND owner, int* x, int* y, int width, int height) {
+    RECT o{};
+    if (!x || !y || !GetWindowRect(owner, &o)) return;
+    const QRect ownerBox(QPoint(o.left, o.top), QPoint(o.right - 1, o.bottom - 1));
+    const QRect place = Beside(ownerBox, QSize(width, height), AvailableAreaAt(ownerBox.center()));
+    *x = place.left();
+    *y = place.top();
+}

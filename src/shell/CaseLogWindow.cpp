@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* CASE_LOG_CLASS = "VESTRELCASELOG";
-constexpr int WIDTH = 560;   // outer size
+constexpr int WIDTH = 760;   // outer size: a line with a motive fits
 constexpr int HEIGHT = 420;
 constexpr int MARGIN = 8;
 constexpr int BUTTON_WIDTH = 90;
@@ -103,11 +103,11 @@ void ShowCaseLogWindow(HWND owner) {
         return;
     }
     if (!RegisterOnce()) return;
-    // Beside the main window, to its right.
-    RECT main{};
-    GetWindowRect(owner, &main);
-    HWND w = CreateWindow(CASE_LOG_CLASS, "Case Log", WS_CAPTION | WS_SYSMENU, main.right + 4, main.top, WIDTH,
-                          HEIGHT, nullptr, nullptr, ProgramInstance, nullptr);
+    // Beside the main window, to its right where the screen has room.
+    int x = 0, y = 0;
+    PlaceBeside(owner, &x, &y, WIDTH, HEIGHT);
+    HWND w = CreateWindow(CASE_LOG_CLASS, "Case Log", WS_CAPTION | WS_SYSMENU, x, y, WIDTH, HEIGHT, nullptr,
+                          nullptr, ProgramInstance, nullptr);
     if (!w) return;
     SetCaseLogListener(Follow);
     ShowWindow(w, SW_SHOWNORMAL);
