@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the main window tells and keeps of the game: the steps left, where a
+// computer went, the question before a game is given up, the case log and
+// the game kept on disk.
+#include <QFileInfo>
+
+#include "GameWindowFixture.h"
+#include "engine/CaseLog.h"
+#include "services/Paths.h"
+#include "shell/CaseLogWindow.h"
+
+namespace {
+
+class GameMemory : public GameWindow {
+protected:
+    std::string News() const {
+        char text[200];
+        GetWindowText(MessageLine, text, sizeof text);
+        return text;
+    }
+    bool Saved() const { return QFileInfo::exists(QString::fromUtf8(SavedGamePath)); }
+};
+
+TEST_F(GameMemory, StepsLeftFollowEveryStepAndUndo) {
+    Command(CMD_START_GAME);
+    Command(CMD_ROLL_DICE);  // 3 + 4
+    EXPECT_EQ(News(), "Steps left: 7 of 7");
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    EXPECT_EQ(News(), "Steps left: 5 of 7");
+    Command(CMD_UNDO_MOVE);
+    EXPECT_EQ(News(), "Steps left: 7 of 7");
+    for (int i = 0; i < 7; ++i) Key(VK_RIGHT);
+    EXPECT_EQ(News(), "");  // the move is over
+}
+
+TEST_F(GameMemory, AComputersTurnSaysItsRollAndWhereItIs) {
+    Command(CMD_START_GAME);
+    Command(CMD_DONE);
+    ASSERT_EQ(Game.CurrentPlayer, 1);
+    const CaseEvent& last = CaseLogEvents().back();
+    ASSERT_EQ(last.kind, CaseEventKind::Rolled);
+    EXPECT_EQ(News().rfind("2 Inspector Rook rolled " + std::to_string(last.value) + ", in ", 0), 0u) << News();
+}
+
+TEST_F(GameMemory, NewGameAsksBeforeGivingUpAGameUnderWay) {
+    Command(CMD_START_GAME);
+    Command(CMD_ROLL_DICE);
+    ASSERT_TRUE(Saved());
+    bool answerYes = false;
+    int asked = 0;
+    onDialog = [&](const OpenedWindow& w) {
+        if (w.kind != OpenedKind::MessageBox) return false;
+        ++asked;
+        EXPECT_EQ(w.text, "Abandon the game in progress?");
+        PressDialogButton(w.hwnd, answerYes ? IDYES : IDNO);
+        return true;
+    };
+    Command(CMD_NEW_GAME);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Game.Phase, GamePhase::HumanMoving);  // no: the game goes on
+    answerYes = true;
+    Command(CMD_NEW_GAME);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Game.Phase, GamePhase::NotStarted);
+    EXPECT_FALSE(Saved());  // the game given up is not kept
+    Command(CMD_NEW_GAME);  // nothing under way: no question
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(GameMemory, TheCaseLogWindowFollowsTheGame) {
+    Command(CMD_START_GAME);
+    Command(CMD_CASE_LOG);
+    HWND log = CaseLogWindow();
+    ASSERT_TRUE(log);
+    HWND list = GetDlgItem(log, CASE_LOG_LIST_ID);
+    const LRESULT before = SendMessage(list, LB_GETCOUNT, 0, 0);
+    EXPECT_EQ(before, static_cast<LRESULT>(CaseLogEvents().size()));
+    Command(CMD_DONE);  // the human's pass and a computer's turn come in
+    EXPECT_GT(SendMessage(list, LB_GETCOUNT, 0, 0), before);
+    EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(CaseLogEvents().size()));
+    SendMessage(log, WM_COMMAND, IDCANCEL, 0);
+    PumpMessages();
+    EXPECT_EQ(CaseLogWindow(), nullptr);
+}
+
+}  // namespace
