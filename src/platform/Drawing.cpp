@@ -175,7 +175,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sourc
                            const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
                            // A module bitmap is decoded here, at the scale it is drawn at. Source
                            // rectangles count in the bitmap's own size; its pixels may be twice as many.
-                           const QImage& pixels = BitmapPixels(bitmap, ratio >= 2.0 ? 2 : 1);
+                           // Any enlargement draws from the large pictures, never the small ones blown up.
+                           const QImage& pixels = BitmapPixels(bitmap, ratio > 1.0 ? 2 : 1);
                            const qreal r = qreal(pixels.width()) / BitmapSize(bitmap).width();
                            p.drawImage(QRectF(x, y, width, height), pixels,
                                        QRectF(sourceX * r, sourceY * r, width * r, height * r));

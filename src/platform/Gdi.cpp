@@ -209,7 +209,7 @@ HPEN CreatePen(int style, int width, COLORREF color) {
 
 int ContextPixelRatio(HDC hdc) {
     const DeviceContext* dc = LiveContext(hdc);
-    return dc ? (dc->pixelRatio >= 2.0 ? 2 : 1) : 0;
+    return dc ? (dc->pixelRatio > 1.0 ? 2 : 1) : 0;
 }
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {

@@ -27,8 +27,9 @@ HPEN CreatePen(int style, int width, COLORREF color);
 HFONT CreateFontIndirect(const LOGFONT* font);
 // On a context of a screen of pixel ratio 2 the bitmap has twice the pixels.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
-// 2 on a context of a screen of pixel ratio 2 (or a memory context made
-// from one), else 1; 0 for no context.
+// 2 on a context of a screen drawn larger than its pixels count (a pixel
+// ratio of 1.5, 2 or more, or a memory context made from one): the pictures
+// twice as large are drawn there. Else 1; 0 for no context.
 int ContextPixelRatio(HDC hdc);
 
 COLORREF SetTextColor(HDC hdc, COLORREF color);

@@ -103,7 +103,18 @@ int EnableMenuItem(HMENU menu, UINT id, UINT flags) {
 int GetMenuState(HMENU menu, UINT id, UINT flags) {
     QAction* action = ItemOf(menu, id, flags);
     if (!action) return -1;
-    return action->isEnabled() ? static_cast<int>(MF_ENABLED) : static_cast<int>(MF_GRAYED);
+    const UINT state =
+        (action->isEnabled() ? MF_ENABLED : MF_GRAYED) | (action->isChecked() ? MF_CHECKED : 0);
+    return static_cast<int>(state);
+}
+
+int CheckMenuItem(HMENU menu, UINT id, UINT flags) {
+    QAction* action = ItemOf(menu, id, flags);
+    if (!action) return -1;
+    const int previous = action->isChecked() ? static_cast<int>(MF_CHECKED) : static_cast<int>(MF_UNCHECKED);
+    action->setCheckable(true);
+    action->setChecked((flags & MF_CHECKED) != 0);
+    return previous;
 }
 
 int GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags) {

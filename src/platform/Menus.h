@@ -10,7 +10,11 @@ HMENU LoadMenu(HINSTANCE instance, ResName name);
 HMENU GetMenu(HWND hwnd);
 // Returns the previous state (MF_ENABLED or MF_GRAYED), -1 for no such item.
 int EnableMenuItem(HMENU menu, UINT id, UINT flags);
-// MF_GRAYED when the item is gray, MF_ENABLED otherwise, -1 for no such item.
+// MF_GRAYED when the item is gray, MF_ENABLED otherwise, with MF_CHECKED
+// added when it is checked; -1 for no such item.
 int GetMenuState(HMENU menu, UINT id, UINT flags);
+// Puts a check mark on the item (MF_CHECKED) or takes it away (MF_UNCHECKED);
+// returns the previous state, -1 for no such item.
+int CheckMenuItem(HMENU menu, UINT id, UINT flags);
 int GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags);
 BOOL DrawMenuBar(HWND hwnd);

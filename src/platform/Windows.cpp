@@ -19,6 +19,7 @@
 #include "internal/FrameMetrics.h"
 #include "internal/Objects.h"
 #include "internal/WindowClasses.h"
+#include "internal/WindowPlaces.h"
 
 void AttachMenu(HMENU menu, QMainWindow* frame, HWND owner);
 
@@ -72,7 +73,6 @@ namespace {
 
 constexpr int DefaultWidth = 640;
 constexpr int DefaultHeight = 480;
-
 
 HWND CreateClassWindow(const RegisteredClass& cls, LPCSTR windowName, DWORD style, int x, int y, int width,
                        int height, WindowObject* parent, MenuOrId menuOrId, HINSTANCE instance, void* param) {
@@ -290,9 +290,10 @@ void KeepFrameOnScreen(QPointer<QWidget> frame) {
     if (!frame || !frame->isWindow() || !frame->isVisible() || !frame->screen()) return;
     const QRect available = frame->screen()->availableGeometry();
     const QRect outer = frame->frameGeometry();
-    QPoint shift(0, 0);
-    if (outer.top() < available.top()) shift.setY(available.top() - outer.top());
-    if (outer.left() < available.left()) shift.setX(available.left() - outer.left());
+    // A window larger than it was when its place was kept (a larger zoom)
+    // comes back in over the right and bottom edges as far as it fits.
+    const QRect inside = KeptInside(outer, available);
+    const QPoint shift = inside.topLeft() - outer.topLeft();
     if (!shift.isNull()) frame->move(frame->pos() + shift);
 }
 
@@ -309,7 +310,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
         // The frame's size is known only after the window manager has framed it.
         if (!wasVisible && w->frame->isWindow()) {
             QPointer<QWidget> frame = w->frame.data();
-            for (int delay : {0, 100, 400}) QTimer::singleShot(delay, frame, [frame] { KeepFrameOnScreen(frame); });
+            for (int delay : {0, 100, 400})
+                QTimer::singleShot(delay, frame, [frame] { KeepFrameOnScreen(frame); });
         }
     }
     return wasVisible;

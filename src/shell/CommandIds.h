@@ -22,6 +22,9 @@ inline constexpr int CMD_VIEW_ROOMS = 1018;
 inline constexpr int CMD_CASE_LOG = 1100;
 inline constexpr int CMD_PLAYERS = 1120;
 inline constexpr int CMD_HINT = 1110;
+// View > Zoom: 100 %, 150 %, 200 %, 300 % (in the order of ZOOM_PERCENTS)
+inline constexpr int CMD_ZOOM_FIRST = 1140;
+inline constexpr int CMD_ZOOM_LAST = 1143;
 // Commands the main window posts to itself
 inline constexpr int CMD_BEGIN_HUMAN_TURN = 1010;
 inline constexpr int CMD_PLAY_COMPUTER_TURN = 1011;

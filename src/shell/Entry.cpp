@@ -10,6 +10,7 @@
 #include "model/GameRandom.h"
 #include "model/GameState.h"
 #include "MainWindowPlace.h"
+#include "ZoomCommand.h"
 #include "services/Paths.h"
 #include "services/Settings.h"
 
@@ -49,6 +50,7 @@ int StartVestrel(HINSTANCE instance, HINSTANCE previous, bool takeUpSavedGame) {
                                WS_MAXIMIZE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, corner.x, corner.y,
                                MAIN_WINDOW_WIDTH, MAIN_WINDOW_HEIGHT, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
+    ShowZoomChoice(GetMenu(window));
     ShowWindow(window, SW_SHOWNORMAL);
     if (takeUpSavedGame && IsWindow(window)) TakeUpSavedGame(window);
     UpdateWindow(window);

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "services/Zoom.h"
+
 namespace {
 
 struct OptionSpec {
@@ -54,6 +56,8 @@ const OptionSpec Options[] = {
          o.screenshotFile = file;
          return *file != '\0';
      }},
+    {"--zoom", "Z", "draw the game at Z times its size (1, 1.5, 2 or 3) for this run only",
+     [](StartupOptions& o, const char* z) { return (o.zoomPercent = ZoomPercentOfFactor(z)).has_value(); }},
     {"--autoplay", "N", "play N whole games automatically (the human's turns too), then exit",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.autoplayGames, n, 1, 1000000); }},
     {"--level", "L", "with --autoplay: the computers' level for this run, 0 Novice, 1 Intermediate, 2 Expert",

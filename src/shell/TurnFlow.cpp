@@ -13,6 +13,7 @@
 #include "PieceNames.h"
 #include "ScoresCommand.h"
 #include "WindowScreen.h"
+#include "ZoomCommand.h"
 #include "engine/TurnEngine.h"
 #include "hints/HintDialog.h"
 #include "model/GameState.h"
@@ -112,6 +113,7 @@ void RightDoubleClick(HWND hwnd) {
 }
 
 void TurnCommand(HWND hwnd, int id) {
+    if (id >= CMD_ZOOM_FIRST && id <= CMD_ZOOM_LAST) return ZoomCommand(hwnd, id);
     switch (id) {
         case CMD_SCORES: RunScoresCommand(hwnd); break;
         case CMD_EXIT: SendMessage(hwnd, WM_CLOSE, 0, 0); return;

@@ -26,12 +26,15 @@ TEST(StartupOptions, TheOptionsAreRead) {
     o = Parse({"--seed=4294967295", "--screenshot=a b.png"});
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_EQ(o.screenshotFile, "a b.png");
+    EXPECT_EQ(Parse({"--zoom", "1.5"}).zoomPercent, 150);
+    EXPECT_EQ(Parse({"--zoom=3", "--screenshot", "z.png"}).zoomPercent, 300);
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_TRUE(Parse({"--version"}).version);
     o = Parse({});
     EXPECT_TRUE(o.error.empty());
     EXPECT_FALSE(o.screenshotFile);
     EXPECT_FALSE(o.seed);
+    EXPECT_FALSE(o.zoomPercent);
 }
 
 TEST(StartupOptions, AWrongCommandLineSaysWhatIsWrong) {
@@ -51,13 +54,15 @@ TEST(StartupOptions, AWrongCommandLineSaysWhatIsWrong) {
         {{"--seed="}, "--seed: \"\" is not a valid N"},
         {{"--screenshot="}, "--screenshot: \"\" is not a valid FILE"},
         {{"--help=yes"}, "--help takes no value"},
+        {{"--zoom", "2.5"}, "--zoom: \"2.5\" is not a valid Z"},
+        {{"--zoom=200"}, "--zoom: \"200\" is not a valid Z"},
     };
     for (const Case& c : cases) EXPECT_EQ(Parse(c.args).error, c.error) << *c.args.begin();
 }
 
 TEST(StartupOptions, TheUsageNamesEveryOption) {
     const std::string usage = StartupUsage();
-    for (const char* line : {"  --help ", "  --version ", "  --seed N ", "  --screenshot FILE "})
+    for (const char* line : {"  --help ", "  --version ", "  --seed N ", "  --screenshot FILE ", "  --zoom Z "})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
     EXPECT_EQ(usage.back(), '\n');
 }

@@ -103,7 +103,7 @@ protected:
             if (!button || !IsWindowEnabled(button)) return false;
             SendMessage(button, BM_CLICK, 0, 0);
         } else {
-            if (GetMenuState(MainMenu, static_cast<UINT>(id), MF_BYCOMMAND) != MF_ENABLED) return false;
+            if (GetMenuState(MainMenu, static_cast<UINT>(id), MF_BYCOMMAND) & MF_GRAYED) return false;
             SendMessage(MainWindow, WM_COMMAND, static_cast<WPARAM>(id), 0);
         }
         PumpMessages();

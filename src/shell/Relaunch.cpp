@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Relaunch.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "StartZoom.h"
+
+namespace {
+
+std::vector<std::string> KeptArguments;
+bool Requested = false;
+
+// "--zoom" and "--seed" with their values, in either form.
+bool DroppedOption(const std::string& arg, bool* valueFollows) {
+    for (const char* name : {"--zoom", "--seed"}) {
+        const std::string n = name;
+        if (arg == n) {
+            *valueFollows = true;
+            return true;
+        }
+        if (arg.rfind(n + "=", 0) == 0) return true;
+    }
+    return false;
+}
+
+const char* ZoomFactorText(int percent) {
+    switch (percent) {
+        case 150:
+            return "1.5";
+        case 200:
+            return "2";
+        case 300:
+            return "3";
+        default:
+            return "1";
+    }
+}
+
+}  // namespace
+
+void KeepCommandLine(int argc, char** argv) { KeptArguments.assign(argv, argv + argc); }
+
+void RequestRelaunch() { Requested = true; }
+bool TakeRelaunchRequest() { return std::exchange(Requested, false); }
+
+int Relaunch(std::optional<int> zoomPercent) {
+    std::vector<std::string> args;
+    for (size_t i = 0; i < KeptArguments.size(); ++i) {
+        bool valueFollows = false;
+        if (i > 0 && DroppedOption(KeptArguments[i], &valueFollows)) {
+            if (valueFollows) ++i;
+            continue;
+        }
+        args.push_back(KeptArguments[i]);
+    }
+    if (args.empty()) args.push_back("vestrel");
+    if (zoomPercent) args.push_back(std::string("--zoom=") + ZoomFactorText(*zoomPercent));
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    RestoreEnvironmentScaleFactor();
+    std::fflush(nullptr);
+    execv("/proc/self/exe", argv.data());
+    std::fprintf(stderr, "vestrel: cannot start again: %s\n", std::strerror(errno));
+    return 1;
+}

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// View > Zoom through the real main window: the check mark, a new zoom kept
+// with the game in progress saved for the new start, and a zoom that cannot
+// be kept.
+#include <sys/stat.h>
+
+#include "GameWindowFixture.h"
+#include "services/Paths.h"
+#include "services/Zoom.h"
+#include "shell/GameKeeping.h"
+#include "shell/Relaunch.h"
+
+namespace {
+
+class ZoomMenu : public GameWindow {
+protected:
+    int State(int id) const { return GetMenuState(MainMenu, static_cast<UINT>(id), MF_BYCOMMAND); }
+};
+
+TEST_F(ZoomMenu, TheRunningZoomIsCheckedAndChoosingItAgainChangesNothing) {
+    EXPECT_EQ(State(CMD_ZOOM_FIRST), static_cast<int>(MF_ENABLED | MF_CHECKED));
+    for (int id = CMD_ZOOM_FIRST + 1; id <= CMD_ZOOM_LAST; ++id) EXPECT_EQ(State(id), MF_ENABLED) << id;
+    EXPECT_TRUE(Command(CMD_ZOOM_FIRST));
+    EXPECT_TRUE(IsWindow(MainWindow));
+    EXPECT_EQ(State(CMD_ZOOM_FIRST), static_cast<int>(MF_ENABLED | MF_CHECKED));
+    EXPECT_FALSE(TakeRelaunchRequest());
+    EXPECT_EQ(ReadZoomSetting(IniPath), std::nullopt);
+}
+
+TEST_F(ZoomMenu, ANewZoomIsKeptAndTheNextStartTakesUpTheGameWithItsRoll) {
+    Command(CMD_START_GAME);
+    Command(CMD_ROLL_DICE);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    ASSERT_TRUE(Game.Moving);
+    const Square moveStart{Game.MoveStart.col, Game.MoveStart.row};
+    ASSERT_FALSE(Where(0) == moveStart);
+    const int16_t stepsLeft = Game.MoveAllowance;
+    const CardQuad solution = Game.Solution;
+
+    EXPECT_TRUE(Command(CMD_ZOOM_FIRST + 2));
+    EXPECT_EQ(ReadZoomSetting(IniPath), 200);
+    EXPECT_TRUE(TakeRelaunchRequest());
+    EXPECT_EQ(MainWindow, nullptr);  // closed, for the program to start again
+    EXPECT_TRUE(boxes.empty());
+
+    // The new start (no fixed seed: that would set the game aside).
+    UnregisterClass(MAIN_CLASS_NAME, nullptr);
+    TakeQuitRequest();
+    SetFixedSeed(std::nullopt);
+    ResetGameState();
+    ASSERT_EQ(StartVestrel(GetProgramInstance(), nullptr, true), 0);
+    PumpMessages();
+    // An open move begins again where the dice were taken, with the same roll.
+    EXPECT_EQ(Where(0), moveStart);
+    EXPECT_TRUE(Game.Moving);
+    EXPECT_EQ(Game.MoveAllowance, stepsLeft);
+    EXPECT_EQ(Game.Solution.suspect, solution.suspect);
+    EXPECT_EQ(Game.Solution.room, solution.room);
+    Key(VK_RIGHT);  // the move goes on
+    EXPECT_EQ(Where(0), (Square{static_cast<int16_t>(moveStart.col + 1), moveStart.row}));
+}
+
+TEST_F(ZoomMenu, AZoomThatCannotBeKeptChangesNothingAndSaysSo) {
+    ASSERT_TRUE(WriteZoomSetting(IniPath, 100));
+    ASSERT_EQ(chmod(IniPath, 0444), 0);  // no one may write it
+    EXPECT_TRUE(Command(CMD_ZOOM_LAST));
+    EXPECT_TRUE(IsWindow(MainWindow));
+    EXPECT_FALSE(TakeRelaunchRequest());
+    EXPECT_EQ(ReadZoomSetting(IniPath), 100);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "Zoom|The zoom cannot be kept in the settings file, so the game stays at 100 %.");
+    EXPECT_EQ(State(CMD_ZOOM_FIRST), static_cast<int>(MF_ENABLED | MF_CHECKED));
+    EXPECT_EQ(State(CMD_ZOOM_LAST), MF_ENABLED);
+}
+
+}  // namespace
