@@ -103,7 +103,17 @@ int EnableMenuItem(HMENU menu, UINT id, UINT flags) {
 int GetMenuState(HMENU menu, UINT id, UINT flags) {
     QAction* action = ItemOf(menu, id, flags);
     if (!action) return -1;
-    return action->isEnabled() ? static_cast<int>(MF_ENABLED) : static_cast<int>(MF_GRAYED);
+    const int checked = action->isChecked() ? static_cast<int>(MF_CHECKED) : 0;
+    return (action->isEnabled() ? static_cast<int>(MF_ENABLED) : static_cast<int>(MF_GRAYED)) | checked;
+}
+
+DWORD CheckMenuItem(HMENU menu, UINT id, UINT flags) {
+    QAction* action = ItemOf(menu, id, flags);
+    if (!action) return static_cast<DWORD>(-1);
+    const DWORD previous = action->isChecked() ? MF_CHECKED : MF_UNCHECKED;
+    action->setCheckable(true);
+    action->setChecked((flags & MF_CHECKED) != 0);
+    return previous;
 }
 
 int GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags) {

@@ -12,5 +12,7 @@ HMENU GetMenu(HWND hwnd);
 int EnableMenuItem(HMENU menu, UINT id, UINT flags);
 // MF_GRAYED when the item is gray, MF_ENABLED otherwise, -1 for no such item.
 int GetMenuState(HMENU menu, UINT id, UINT flags);
+// Puts the check mark on the item (MF_CHECKED) or takes it off; returns the mark it had.
+DWORD CheckMenuItem(HMENU menu, UINT id, UINT flags);
 int GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags);
 BOOL DrawMenuBar(HWND hwnd);

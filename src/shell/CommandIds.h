@@ -22,6 +22,8 @@ inline constexpr int CMD_VIEW_ROOMS = 1018;
 inline constexpr int CMD_CASE_LOG = 1100;
 inline constexpr int CMD_PLAYERS = 1120;
 inline constexpr int CMD_HINT = 1110;
+inline constexpr int CMD_ANIMATE_MOVES = 1130;
+inline constexpr int CMD_WATCH_GAME = 1131;
 // Commands the main window posts to itself
 inline constexpr int CMD_BEGIN_HUMAN_TURN = 1010;
 inline constexpr int CMD_PLAY_COMPUTER_TURN = 1011;

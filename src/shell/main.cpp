@@ -11,9 +11,11 @@
 
 #include "Entry.h"
 #include "autoplay/AutoplayProgram.h"
+#include "autoplay/WatchGame.h"
 #include "MainWindow.h"
 #include "Screenshot.h"
 #include "StartupOptions.h"
+#include "Watching.h"
 #include "model/GameRandom.h"
 #include "platform/Windows.h"
 
@@ -68,5 +70,6 @@ int main(int argc, char** argv) {
     if (options.seed) SetFixedSeed(*options.seed);
     if (options.screenshotFile) return RunScreenshot(options.screenshotFile->c_str());
     if (options.autoplayGames) return RunAutoplayProgram(options);
+    SetGameWatcher(WatchGame);
     return VestrelMain(GetProgramInstance(), nullptr, "", SW_SHOWNORMAL);
 }
