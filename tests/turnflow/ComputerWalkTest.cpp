@@ -42,7 +42,10 @@ TEST_F(ComputerWalk, TheSettingTogglesIsWrittenAndIsReadBack) {
     ShowPhase(MainWindow);
     EXPECT_TRUE(Checked());
     for (bool expected : {false, true}) {
-        ASSERT_TRUE(Command(CMD_ANIMATE_MOVES));
+        // A checked item is enabled too: its state carries the mark besides.
+        EXPECT_EQ(GetMenuState(MainMenu, CMD_ANIMATE_MOVES, MF_BYCOMMAND) & MF_GRAYED, 0);
+        SendMessage(MainWindow, WM_COMMAND, CMD_ANIMATE_MOVES, 0);
+        PumpMessages();
         EXPECT_EQ(AnimateComputerMoves, expected);
         EXPECT_EQ(Checked(), expected);
         EXPECT_NE(IniText().find(expected ? "animate=1" : "animate=0"), std::string::npos) << IniText();
