@@ -12,8 +12,10 @@
 #include "autoplay/Autoplay.h"
 #include "autoplay/WatchGame.h"
 #include "engine/CaseLog.h"
+#include "engine/TurnEngine.h"
 #include "platform/MessageWait.h"
 #include "services/Paths.h"
+#include "setup/RecordsFile.h"
 #include "shell/PhaseControls.h"
 #include "shell/Watching.h"
 
@@ -67,7 +69,9 @@ TEST_F(WatchAGame, ItPlaysTurnsUntilAKeyHandsTheGameBack) {
 }
 
 TEST_F(WatchAGame, AWatchedGameLeavesTheRecordsAsTheyWere) {
-    std::strcpy(Game.PlayerName, "Watcher");  // games as "Human" are never counted
+    // A player with a record: games as "Human" are never counted.
+    std::strcpy(Game.PlayerName, "Watcher");
+    ASSERT_TRUE(AddRecord(RecordsPath, Game.PlayerName));
     const std::string before = Records();
     ASSERT_TRUE(Command(CMD_WATCH_GAME));
     RunUntil([] { return IsGameOver(); }, 120000);
