@@ -20,6 +20,7 @@
 #include "platform/Testing.h"
 #include "shell/MainWindow.h"
 #include "services/Paths.h"
+#include "services/Settings.h"
 #include "shell/CaseLogWindow.h"
 #include "shell/GameKeeping.h"
 #include "shell/PhaseControls.h"
@@ -158,12 +159,16 @@ int RunAutoplay(const AutoplaySettings& settings) {
     Play.interruptAfter = settings.interruptAfter;
     Play.interruptAt = settings.interruptAt;
     KeepCountersWithTheGame();
+    // Games played as fast as they go: no walks drawn, the setting left as it is.
+    const bool animate = AnimateComputerMoves;
+    AnimateComputerMoves = false;
     HintTallyOfRun() = HintTally{};
     const int token = AddDialogObserver(AnswerOpenedWindow);
     // A game taken up from a cut-off run is finished first, as it was dealt.
     bool resumed = GameInProgress();
     if (!resumed && !ApplyRunSettings(settings)) {
         RemoveDialogObserver(token);
+        AnimateComputerMoves = animate;
         return 1;
     }
     if (Play.takeShots) OpenMenuDialogs();
@@ -189,6 +194,7 @@ int RunAutoplay(const AutoplaySettings& settings) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     RemoveDialogObserver(token);
+    AnimateComputerMoves = animate;
     const bool allPlayed = Play.broken.empty();
     if (allPlayed)
         std::printf("autoplay: %d games, %d human wins, %d computer wins, %d wrong accusations, %.1f games/s\n",

@@ -79,6 +79,7 @@ void WalkTheMove(const HumanView& view) {
             path = PathToRoom(here, anyRoom);
         }
         if (path.empty()) return;  // walled in by pieces: "Done!" ends the move where it stands
+        if (Play.stepPause && !Play.stepPause()) return;
         SendMessage(MainWindow, WM_KEYDOWN, KeyOf(path.front()), 0);
         PumpMessages();
         if (Game.Moving) CutShortWhen(1);

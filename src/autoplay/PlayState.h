@@ -4,6 +4,7 @@
 #pragma once
 // What the automatic player keeps between its commands, and the small
 // helpers every part of it presses the program's controls with.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,9 @@ struct PlayState {
     int turnsOfRun = 0;                   // turns passed in this run, every player's
     std::optional<int> interruptAfter;    // the run is cut short after this many turns
     int interruptAt = 0;                  // 0 at once, 1 at a step of the human's move, 2 after an answer
+    // Before each step of the human's walk, when a person watches: false
+    // when the walk is to stop there. Automatic play walks without pausing.
+    std::function<bool()> stepPause;
 
     void BeginGame(int number) {
         game = number;

@@ -3,6 +3,8 @@
 
 #include "TurnEngine.h"
 
+#include <vector>
+
 #include "CaseLog.h"
 #include "Suggestions.h"
 #include "model/Deal.h"
@@ -61,12 +63,16 @@ void LogHumanStayedUnlessRolled() {
 void MoveComputer(TurnScreen& screen, int16_t c) {
     SetPieceOccupied(c, false);
     SendPieceToExit(screen, c);
-    const int16_t roll = ComputerMove(c);
+    std::vector<Square> walk{{Player(c).col, Player(c).row}};
+    const int16_t roll = ComputerMove(c, [&walk](Square square) { walk.push_back(square); });
     UpdatePlayerRoom(c);
     if (IsRoom(Player(c).col, Player(c).row)) PutPiece(c, PlayerRoomPlace(Player(c).room, c));
+    const Square end{Player(c).col, Player(c).row};
+    if (walk.back() != end) walk.push_back(end);
     screen.PieceMoved(c);
     SetPieceOccupied(c, true);
     LogCaseEvent(CaseEventKind::Rolled, c, -1, 0, roll, Player(c).room);
+    screen.ComputerWalked(c, walk, roll);
     screen.PaintNow();
 }
 

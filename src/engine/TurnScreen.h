@@ -7,7 +7,9 @@
 // answers without any window. Every default does nothing, so a player without
 // a screen overrides only what it must decide.
 #include <cstdint>
+#include <vector>
 
+#include "model/Board.h"
 #include "reasoning/RefutationRecording.h"
 
 inline constexpr int16_t NOT_ASKED = -2;
@@ -22,6 +24,11 @@ public:
     virtual void PaintNow() {}
     // A computer's turn begins.
     virtual void ComputerTurnBegins(int16_t) {}
+    // Computer c's piece walked these squares with the roll it took: the
+    // square it set out from, each square its walk put it on, and the square
+    // it stands on now. The game already holds the end; only a screen that
+    // shows the walk needs the squares between.
+    virtual void ComputerWalked(int16_t, const std::vector<Square>&, int16_t) {}
 
     // "Start &Game": the human looks at its hand.
     virtual void ShowHand() {}

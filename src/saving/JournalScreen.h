@@ -27,6 +27,10 @@ public:
     void PieceMoved(int16_t player) override { screen_.PieceMoved(player); }
     void PaintNow() override { screen_.PaintNow(); }
     void ComputerTurnBegins(int16_t computer) override { screen_.ComputerTurnBegins(computer); }
+    // A turn played again from its kept answers is not walked again on the screen.
+    void ComputerWalked(int16_t computer, const std::vector<Square>& walk, int16_t roll) override {
+        if (!Replaying()) screen_.ComputerWalked(computer, walk, roll);
+    }
     void ShowHand() override;
     int16_t ThrowDice() override;
     bool NameSuggestion() override;

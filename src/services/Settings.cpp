@@ -40,6 +40,8 @@ void ReadCardSetSetting(const char* iniPath) {
 
 }  // namespace
 
+bool AnimateComputerMoves = true;
+
 void ReadSettings(const char* iniPath) {
     ReadCardSetSetting(iniPath);
     Game.PieceSetting = RangedSetting(iniPath, KEY_HUMAN_PIECE, PIECE_RED, PIECE_RED, PIECE_YELLOW);
@@ -54,6 +56,7 @@ void ReadSettings(const char* iniPath) {
     for (int p = 1; p < PLAYER_COUNT; ++p)
         GetPrivateProfileString(SETTINGS_SECTION, keys[p], DEFAULT_COMPUTER_NAMES[p], Game.ComputerNames[p],
                                 NAME_WIDTH, iniPath);
+    AnimateComputerMoves = SwitchSetting(iniPath, KEY_ANIMATE, 1) != 0;
 }
 
 bool WriteSetting(const char* iniPath, const char* key, const char* value) {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The eleven settings of section "VESTREL" in the settings file: their keys,
+// The twelve settings of section "VESTREL" in the settings file: their keys,
 // defaults, buffer widths and ranges in one place. The options dialog writes
 // the same keys with WriteSetting.
 #include <cstdint>
@@ -20,6 +20,7 @@ inline constexpr const char* KEY_PLNAME1 = "plname1";
 inline constexpr const char* KEY_PCNAME2 = "pcname2";
 inline constexpr const char* KEY_PCNAME3 = "pcname3";
 inline constexpr const char* KEY_PCNAME4 = "pcname4";
+inline constexpr const char* KEY_ANIMATE = "animate";  // the computers' walks shown
 
 inline constexpr const char* DEFAULT_PLAYER_NAME = "Human";
 inline constexpr const char* DEFAULT_COMPUTER_NAMES[4] = {"", "Inspector Rook", "Sergeant Wren", "Agent Kestrel"};
@@ -32,6 +33,11 @@ inline constexpr const char* DEFAULT_COMPUTER_NAMES[4] = {"", "Inspector Rook", 
 // 31, plpiece 0; the three switches (motive, colcode, autorec) are 1 for any
 // non-zero number.
 void ReadSettings(const char* iniPath);
+
+// "&View" > "&Animate Computer Moves": a computer's piece walks its path on
+// the board. Read with the others (on unless "animate=0"); automatic play
+// turns it off for its run without writing it.
+extern bool AnimateComputerMoves;
 
 // Writes one setting: a string, or a number in "%d" form. A write that fails
 // leaves the file as it was and says so on standard error.

@@ -5,6 +5,7 @@
 
 #include "services/BitmapDrawing.h"
 #include "services/PieceNumber.h"
+#include "ComputerWalk.h"
 #include "MainWindow.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
@@ -48,7 +49,9 @@ void PaintPieces(HDC hdc) {
     for (int seat = 0; seat < PLAYER_COUNT; ++seat) {
         const PlayerRecord& player = Game.Players[seat];
         if (player.piece == 0) continue;
-        const int x = SquareX(player.col), y = SquareY(player.row);
+        const WalkOnBoard& walk = CurrentWalk();
+        const Square at = walk.seat == seat ? walk.at : Square{player.col, player.row};
+        const int x = SquareX(at.col), y = SquareY(at.row);
         DrawModuleBitmap(hdc, CardSetModule, player.piece, x, y, SRCCOPY);
         DrawPieceNumber(hdc, seat + 1, x, y);
     }
@@ -101,12 +104,16 @@ bool BuildBackdrop(HDC hdc) {
     return true;
 }
 
-// Squares with a piece show the background round it, not a tile.
+// Squares with a piece show the background round it, not a tile; the square
+// a walking piece is still on its way to keeps its tile.
 void ClearOccupiedSquares(HDC hdc) {
     HBRUSH background = CreateSolidBrush(MAIN_BACKGROUND);
+    const WalkOnBoard& walk = CurrentWalk();
+    const Square walkEnd = walk.seat >= 0 ? Square{Game.Players[walk.seat].col, Game.Players[walk.seat].row}
+                                          : Square{-1, -1};
     for (int16_t col = 0; col < BOARD_COLS; ++col)
         for (int16_t row = 0; row < BOARD_ROWS; ++row)
-            if (Game.Board.cell[col][row] == OCCUPIED) {
+            if (Game.Board.cell[col][row] == OCCUPIED && Square{col, row} != walkEnd) {
                 RECT square{SquareX(col), SquareY(row), SquareX(col) + SQUARE_SIZE, SquareY(row) + SQUARE_SIZE};
                 FillRect(hdc, &square, background);
             }

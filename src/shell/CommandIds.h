@@ -25,6 +25,8 @@ inline constexpr int CMD_HINT = 1110;
 // View > Zoom: 100 %, 150 %, 200 %, 300 % (in the order of ZOOM_PERCENTS)
 inline constexpr int CMD_ZOOM_FIRST = 1140;
 inline constexpr int CMD_ZOOM_LAST = 1143;
+inline constexpr int CMD_ANIMATE_MOVES = 1130;
+inline constexpr int CMD_WATCH_GAME = 1131;
 // Commands the main window posts to itself
 inline constexpr int CMD_BEGIN_HUMAN_TURN = 1010;
 inline constexpr int CMD_PLAY_COMPUTER_TURN = 1011;

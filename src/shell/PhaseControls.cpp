@@ -4,6 +4,7 @@
 #include "PhaseControls.h"
 
 #include "MainWindow.h"
+#include "ViewMenu.h"
 #include "engine/TurnEngine.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
@@ -55,5 +56,6 @@ void ShowPhase(HWND mainWindow) {
     SetMenu(CMD_HINT, row.notes);  // a hint reads the notes: whenever they can be opened
     SetMenu(CMD_START_GAME, row.startGame);
     SetMenu(CMD_OPTIONS, row.options);
+    ShowViewMenu();
     DrawMenuBar(mainWindow);
 }

@@ -12,6 +12,8 @@
 #include "PhaseControls.h"
 #include "PieceNames.h"
 #include "ScoresCommand.h"
+#include "ViewMenu.h"
+#include "Watching.h"
 #include "WindowScreen.h"
 #include "ZoomCommand.h"
 #include "engine/TurnEngine.h"
@@ -72,7 +74,10 @@ void TurnCommandOfGame(HWND hwnd, int id) {
     switch (id) {
         case CMD_NEW_GAME: NewGame(hwnd, screen); break;
         case CMD_UNDO_MOVE: UndoMove(screen); break;
-        case CMD_START_GAME: StartGame(screen); break;
+        case CMD_START_GAME:
+            ForgetWatchedGame();
+            StartGame(screen);
+            break;
         case CMD_ROLL_DICE:
             RollDice(screen);
             if (Game.Phase == GamePhase::HumanMoving && !Game.Moving) PostHumanMoveEnd(hwnd);
@@ -139,6 +144,8 @@ void TurnCommand(HWND hwnd, int id) {
             CommandEnded(id);  // "Mark in Notes" writes into the notes kept
             break;
         case CMD_CASE_LOG: ShowCaseLogWindow(hwnd); break;
+        case CMD_ANIMATE_MOVES:
+        case CMD_WATCH_GAME: ViewMenuCommand(hwnd, id); break;
         default: TurnCommandOfGame(hwnd, id); break;
     }
     // A click on a button takes the keyboard; the board gets it back so the

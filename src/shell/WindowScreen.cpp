@@ -3,9 +3,11 @@
 
 #include "WindowScreen.h"
 
+#include "ComputerWalk.h"
 #include "Dice.h"
 #include "GameKeeping.h"
 #include "MainWindow.h"
+#include "Watching.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/BoardPixels.h"
@@ -24,6 +26,10 @@ void WindowScreen::ComputerTurnBegins(int16_t computer) {
     char text[48];
     wsprintf(text, " %d %s     ", computer + 1, Game.ComputerNames[computer]);
     SetWindowText(StatusLine, text);
+}
+
+void WindowScreen::ComputerWalked(int16_t computer, const std::vector<Square>& walk, int16_t roll) {
+    ShowComputerWalk(window_, computer, walk, roll);
 }
 
 void WindowScreen::ShowHand() { ShowHandDialog(window_); }
@@ -55,10 +61,12 @@ void WindowScreen::ShowWrongAccusation(int16_t computer) {
     MessageBox(nullptr, text, "ACCUSATION RESULT", MB_OK);
 }
 
-// The human's record counts the game's result at the current level.
+// The human's record counts the game's result at the current level; a game
+// the built-in player took part in is not the person's to count.
 void WindowScreen::GameEnded() {
     // Gone before the result is counted: a crash in between never counts a game twice.
     ForgetSavedGame();
+    if (GameWasWatched()) return;
     if (Game.Winner == 0) UpdateScoreRecord(Game.PlayerName, RecordWin);
     else if (Game.Winner > 0) UpdateScoreRecord(Game.PlayerName, RecordLoss);
     else UpdateScoreRecord(Game.PlayerName, RecordWrong);

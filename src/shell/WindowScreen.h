@@ -14,6 +14,7 @@ public:
     void PieceMoved(int16_t player) override;
     void PaintNow() override;
     void ComputerTurnBegins(int16_t computer) override;
+    void ComputerWalked(int16_t computer, const std::vector<Square>& walk, int16_t roll) override;
     void ShowHand() override;
     int16_t ThrowDice() override;
     bool NameSuggestion() override;

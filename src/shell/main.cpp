@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "Entry.h"
+#include "autoplay/AutoplayProgram.h"
+#include "autoplay/WatchGame.h"
 #include "MainWindow.h"
 #include "Relaunch.h"
 #include "Screenshot.h"
 #include "StartZoom.h"
 #include "StartupOptions.h"
-#include "autoplay/AutoplayProgram.h"
+#include "Watching.h"
 #include "model/GameRandom.h"
 #include "platform/Windows.h"
 #include "services/Paths.h"
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     if (options.seed) SetFixedSeed(*options.seed);
     if (options.screenshotFile) return RunScreenshot(options.screenshotFile->c_str());
     if (options.autoplayGames) return RunAutoplayProgram(options);
+    SetGameWatcher(WatchGame);
     const int status = VestrelMain(GetProgramInstance(), nullptr, "", SW_SHOWNORMAL);
     // A new zoom was chosen: the game in progress is saved, the settings say the zoom.
     if (TakeRelaunchRequest()) return Relaunch(std::nullopt);

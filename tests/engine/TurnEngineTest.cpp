@@ -14,6 +14,7 @@
 #include "model/GameRandom.h"
 #include "model/GameState.h"
 #include "model/Invariants.h"
+#include "reasoning/ComputerMove.h"
 
 namespace {
 
@@ -215,6 +216,66 @@ TEST_F(TurnEngine, WholeGamesWithAPersonAtSeatZeroKeepEveryRule) {
         }
         EXPECT_TRUE(IsGameOver()) << "seed " << seed;
     }
+}
+
+// Records every computer walk and, at the moment it is told, plays the same
+// move again from the game as it stood when the piece set out: the walk must
+// be the squares that move put the piece on.
+class WalkCheckingScreen : public ScriptedScreen {
+public:
+    int walks = 0;
+    int roomEnds = 0;
+    std::vector<std::string> faults;
+
+    void PieceMoved(int16_t p) override {
+        if (Game.Phase != GamePhase::ComputerPlaying || p != Game.CurrentPlayer) return;
+        before_ = last_;
+        last_ = {Game, SaveGameRandom()};
+    }
+    void ComputerWalked(int16_t c, const std::vector<Square>& walk, int16_t roll) override {
+        ++walks;
+        const Square end{Game.Players[c].col, Game.Players[c].row};
+        if (walk.empty() || walk.back() != end) faults.push_back("the walk does not end on the piece");
+        // The engine told the square before the move and again after it.
+        const Snapshot now{Game, SaveGameRandom()};
+        Game = before_.game;
+        RestoreGameRandom(before_.random);
+        std::vector<Square> again{{Game.Players[c].col, Game.Players[c].row}};
+        const int16_t rollAgain = ComputerMove(c, [&again](Square s) { again.push_back(s); });
+        Game = now.game;
+        RestoreGameRandom(now.random);
+        if (again.back() != walk.back()) {
+            again.push_back(walk.back());  // the place in the room it entered
+            ++roomEnds;
+        }
+        if (again != walk) faults.push_back("walk " + std::to_string(walks) + " is not the move's squares");
+        if (rollAgain != roll) faults.push_back("walk " + std::to_string(walks) + " has another roll");
+    }
+
+private:
+    struct Snapshot {
+        GameState game;
+        GameRandomState random;
+    };
+    Snapshot before_{}, last_{};
+};
+
+TEST_F(TurnEngine, AComputersWalkIsTheSquaresItsMovePassedAndEndsWhereThePieceStands) {
+    WalkCheckingScreen walker;
+    ASSERT_TRUE(StartGame(walker));
+    for (int steps = 0; !IsGameOver() && steps < 600; ++steps) {
+        if (Game.Phase == GamePhase::TurnDue) {
+            if (!BeginHumanTurn()) ASSERT_TRUE(PlayComputerTurn(walker));
+        } else if (CanRollDice()) {
+            RollDice(walker);
+            EndHumanMove(walker);
+        } else {
+            ASSERT_TRUE(PassTurn(walker));
+        }
+    }
+    EXPECT_EQ(walker.faults, std::vector<std::string>{});
+    EXPECT_GT(walker.walks, 10);
+    EXPECT_GT(walker.roomEnds, 0) << "some walk ends on a place in a room";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "modules/ModuleIds.h"
 #include "platform/DialogObserver.h"
 #include "platform/Testing.h"
+#include "services/Settings.h"
 #include "shell/Dice.h"
 #include "shell/Entry.h"
 #include "shell/MainWindow.h"
@@ -49,6 +50,8 @@ protected:
             ASSERT_TRUE(QFile::copy(QString(VESTREL_RUN_DIR) + "/" + name, dir.path() + "/" + name));
         token = AddDialogObserver([this](const OpenedWindow& w) { Answer(w); });
         ASSERT_EQ(StartVestrel(GetProgramInstance(), nullptr), 0);
+        // Computer moves land at once here; the walks have tests of their own.
+        AnimateComputerMoves = false;
         PumpMessages();
     }
     void TearDown() override {
