@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "CommandIds.h"
+#include "Watching.h"
 #include "model/GameState.h"
 #include "modules/ModuleLoading.h"
 #include "platform/Windows.h"
@@ -33,6 +34,8 @@ bool GameInProgress() { return Game.Phase != GamePhase::NotStarted && Game.Phase
 
 void Write(SavedGame game, SaveMoment moment) {
     if (Extras) game.extras = Extras();
+    // A game the built-in player took part in stays uncounted after a restart too.
+    if (GameWasWatched()) game.extras.emplace_back("watched", 1);
     if (!WriteFileSafely(SavedGamePath, FormatSavedGame(game)) && !WriteFailureTold) {
         // Once a run: the game goes on, it only cannot be resumed after a crash.
         WriteFailureTold = true;
@@ -152,6 +155,9 @@ bool ResumeSavedGame(HWND window) {
     }
     UseModules(modules);
     Resumed = saved->extras;
+    ForgetWatchedGame();
+    for (const auto& [name, value] : Resumed)
+        if (name == "watched" && value) MarkGameWatched();
     if (IsReplayableCommand(saved->pendingCommand) && !saved->journal.empty()) {
         Replay = saved->journal;
         ReplayCommand = saved->pendingCommand;

@@ -10,6 +10,8 @@
 #include "engine/CaseLog.h"
 #include "services/Paths.h"
 #include "shell/CaseLogWindow.h"
+#include "shell/GameKeeping.h"
+#include "shell/Watching.h"
 
 namespace {
 
@@ -84,6 +86,18 @@ TEST_F(GameMemory, TheCaseLogWindowFollowsTheGame) {
     SendMessage(log, WM_COMMAND, IDCANCEL, 0);
     PumpMessages();
     EXPECT_EQ(CaseLogWindow(), nullptr);
+}
+
+// The mark of a game the built-in player took part in goes with the game kept.
+TEST_F(GameMemory, AWatchedGameStaysWatchedWhenTakenUpAgain) {
+    Command(CMD_START_GAME);
+    MarkGameWatched();
+    Command(CMD_DONE);
+    ASSERT_TRUE(Saved());
+    ForgetWatchedGame();
+    ASSERT_TRUE(ResumeSavedGame(MainWindow));
+    EXPECT_TRUE(GameWasWatched());
+    PumpMessages();
 }
 
 }  // namespace
