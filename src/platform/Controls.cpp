@@ -251,9 +251,6 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
         auto* list = new ListControl((style & LBS_SORT) != 0, (style & LBS_USETABSTOPS) != 0);
         list->defaultTabInterval = parent->units.Across(32);
         if (!(style & WS_VSCROLL)) list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // A list box scrolls sideways only when its style asks for it: a list
-        // laid out under fixed headings keeps its columns under them.
-        if (!(style & WS_HSCROLL)) list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (style & LBS_NOTIFY) {
             QObject::connect(list, &QListWidget::itemSelectionChanged, [w, list] {
                 if (LiveWindow(w) && !list->silent) NotifyParent(w, LBN_SELCHANGE);

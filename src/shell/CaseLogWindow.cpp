@@ -47,7 +47,7 @@ void Create(HWND hwnd) {
     RECT client{};
     GetClientRect(hwnd, &client);
     const int buttonsTop = client.bottom - MARGIN - BUTTON_HEIGHT;
-    List = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, MARGIN, MARGIN,
+    List = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP, MARGIN, MARGIN,
                         client.right - 2 * MARGIN, buttonsTop - 2 * MARGIN, hwnd, CASE_LOG_LIST_ID,
                         ProgramInstance, nullptr);
     CreateWindow("button", "&Copy All", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,

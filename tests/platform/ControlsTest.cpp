@@ -417,40 +417,4 @@ TEST(Controls, TabStopsAreDialogUnitsOfTheDialogsFontAndLinesKeepTheirTabs) {
     EXPECT_EQ(runs[2] - runs[0], 105);
 }
 
-const char* const SidewaysTemplate = R"({
-  "x": 0, "y": 0, "cx": 200, "cy": 60, "style": ["WS_POPUP"], "font": {"points": 8},
-  "controls": [
-    {"class": "listbox", "id": 30, "x": 0, "y": 0, "cx": 60, "cy": 40, "style": ["WS_BORDER", "WS_VSCROLL"]},
-    {"class": "listbox", "id": 31, "x": 100, "y": 0, "cx": 60, "cy": 40,
-     "style": ["WS_BORDER", "WS_VSCROLL", "WS_HSCROLL"]}
-  ]
-})";
-
-// A line wider than the list: only a list whose style asks for it scrolls
-// sideways (the records list keeps its numbers under their headings).
-TEST(Controls, ListBoxesScrollSidewaysOnlyWithTheirStyle) {
-    bool plainScrolls = true, hscrollScrolls = false;
-    RunControls(
-        [&](HWND dlg) {
-            for (int id : {30, 31})
-                Send(dlg, id, LB_ADDSTRING, 0, "A line far wider than the narrow list that holds it");
-            QApplication::processEvents();  // the lists lay out their lines
-            auto scrollsSideways = [dlg](int id) {
-                RECT r{};
-                GetWindowRect(GetDlgItem(dlg, id), &r);
-                POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-                ScreenToClient(dlg, &middle);
-                QWidget* at = QApplication::activeModalWidget()->childAt(middle.x, middle.y);
-                while (at && !qobject_cast<QListWidget*>(at)) at = at->parentWidget();
-                auto* list = qobject_cast<QListWidget*>(at);
-                return list && list->horizontalScrollBar()->isVisible();
-            };
-            plainScrolls = scrollsSideways(30);
-            hscrollScrolls = scrollsSideways(31);
-        },
-        SidewaysTemplate);
-    EXPECT_FALSE(plainScrolls);
-    EXPECT_TRUE(hscrollScrolls);
-}
-
 }  // namespace
