@@ -34,6 +34,11 @@ void PostQuitMessage(int exitCode);
 int RunMessageLoop();
 
 BOOL ShowWindow(HWND hwnd, int command);
+// Asks the window manager to draw the title bar's close button or not (a
+// dialog that nothing may close has none); Alt+F4 still sends WM_CLOSE.
+BOOL EnableCloseButton(HWND hwnd, BOOL enable);
+// Whether the title bar asks for a close button.
+BOOL HasCloseButton(HWND hwnd);
 BOOL UpdateWindow(HWND hwnd);
 BOOL IsWindowVisible(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);  // returns TRUE when it was disabled before

@@ -317,6 +317,21 @@ BOOL ShowWindow(HWND hwnd, int command) {
     return wasVisible;
 }
 
+BOOL EnableCloseButton(HWND hwnd, BOOL enable) {
+    WindowObject* w = LiveWindow(hwnd);
+    if (!w || !w->frame || !w->frame->isWindow()) return FALSE;
+    const bool visible = w->frame->isVisible();
+    w->frame->setWindowFlag(Qt::WindowCloseButtonHint, enable != FALSE);
+    if (visible) w->frame->show();  // a change of flags hides a shown window
+    return TRUE;
+}
+
+BOOL HasCloseButton(HWND hwnd) {
+    WindowObject* w = LiveWindow(hwnd);
+    if (!w || !w->frame || !w->frame->isWindow()) return FALSE;
+    return (w->frame->windowFlags() & Qt::WindowCloseButtonHint) ? TRUE : FALSE;
+}
+
 BOOL UpdateWindow(HWND hwnd) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->widget) return FALSE;

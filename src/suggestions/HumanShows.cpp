@@ -109,6 +109,8 @@ void InitDialog(HWND dialog, ShowCardArgs* args) {
         SetFocus(none);
         return;
     }
+    // A card must be shown: the title bar offers no way out.
+    EnableCloseButton(dialog, FALSE);
     // Tab walks the buttons of the cards that can be shown; Enter shows the
     // first of them.
     HWND first = nullptr;

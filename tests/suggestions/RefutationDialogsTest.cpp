@@ -166,6 +166,7 @@ TEST_F(HumanShows, OnlyTheMatchingCardCanBeShownAndEveryoneLearnsByLevel) {
 
 TEST_F(HumanShows, HoldingAMatchTheRefusalIsIgnoredFromEverySource) {
     bool openAfterRefusals = false;
+    bool closeButton = true;
     onTurnDialog = [&](const OpenedWindow& w) {
         if (!Is(w, SHOWCARD_TEMPLATE)) return false;
         SendDialogCommand(w.hwnd, IDCANCEL);  // command 2 as such
@@ -181,11 +182,13 @@ TEST_F(HumanShows, HoldingAMatchTheRefusalIsIgnoredFromEverySource) {
         }
         PumpMessages();  // the platform posts Close on as command 2
         openAfterRefusals = !DialogHasEnded(w.hwnd);
+        closeButton = HasCloseButton(w.hwnd) != FALSE;  // nothing to offer in the title bar either
         PressDialogButton(w.hwnd, FIRST_SHOW_BUTTON + weaponSlot);
         return true;
     };
     MakeSuggestion(MainWindow, 1);
     EXPECT_TRUE(openAfterRefusals);
+    EXPECT_FALSE(closeButton);
     // No false fact: computer 1 never learns that the human has none of the cards.
     EXPECT_FALSE(Excludes(1, Game.Solution.suspect, 0));
     EXPECT_FALSE(Excludes(1, ROOM_FIRST + Game.Solution.room, 0));
@@ -202,6 +205,7 @@ TEST_F(Refutations, WithoutAMatchEscOrCloseIsTheRefusalAndTheOthersLearnByLevel)
         onTurnDialog = [&](const OpenedWindow& w) {
             if (!Is(w, SHOWCARD_TEMPLATE)) return false;
             noCardsButton = DialogItemText(w.hwnd, IDCANCEL) == "No Cards to Show";
+            EXPECT_TRUE(HasCloseButton(w.hwnd));  // refusing is allowed: the close button refuses
             place = ControlPlace(w.hwnd, IDCANCEL);
             EXPECT_EQ(GetDlgItem(w.hwnd, FIRST_SHOW_BUTTON), nullptr);
             QWidget* widget = QApplication::activeModalWidget();
