@@ -265,7 +265,9 @@ TEST_F(TurnEngine, AComputersWalkIsTheSquaresItsMovePassedAndEndsWhereThePieceSt
     ASSERT_TRUE(StartGame(walker));
     for (int steps = 0; !IsGameOver() && steps < 600; ++steps) {
         if (Game.Phase == GamePhase::TurnDue) {
-            if (!BeginHumanTurn()) ASSERT_TRUE(PlayComputerTurn(walker));
+            if (!BeginHumanTurn()) {
+                ASSERT_TRUE(PlayComputerTurn(walker));
+            }
         } else if (CanRollDice()) {
             RollDice(walker);
             EndHumanMove(walker);

@@ -80,7 +80,9 @@ TEST_F(RecordsRobustness, TwoWindowsCountingAtOnceLoseNothing) {
             if (name == "Ann") counted += r.wins[level];
             if (name == "Bob") counted += r.losses[level];
         }
-        if (name == "Shared") EXPECT_EQ(r.wrongs[2], 2 * Games);
+        if (name == "Shared") {
+            EXPECT_EQ(r.wrongs[2], 2 * Games);
+        }
     }
     EXPECT_EQ(counted, 2 * Games);
 }

@@ -46,7 +46,9 @@ void ExpectEveryControlNamed(const std::vector<Node>& nodes) {
     const std::set<QAccessible::Role> controls = {QAccessible::PushButton, QAccessible::RadioButton,
                                                   QAccessible::CheckBox, QAccessible::Graphic};
     for (const Node& n : nodes)
-        if (controls.count(n.role)) EXPECT_FALSE(n.name.empty()) << "a control of role " << n.role;
+        if (controls.count(n.role)) {
+            EXPECT_FALSE(n.name.empty()) << "a control of role " << n.role;
+        }
 }
 
 std::string CardName(int card) {

@@ -106,9 +106,10 @@ TEST_F(KeyboardGame, IsPlayedWithoutTheMouse) {
     const int16_t suspect = NotedSuspect();
     const int16_t before = NthKnowledgeNode(0, EXCLUSION_SHEET)->cell[suspect];
     Keys(Qt::Key_N, Qt::AltModifier);
-    if (NthKnowledgeNode(0, HOLDER_SHEET)->cell[suspect] == 0)
+    if (NthKnowledgeNode(0, HOLDER_SHEET)->cell[suspect] == 0) {
         EXPECT_EQ(NthKnowledgeNode(0, EXCLUSION_SHEET)->cell[suspect], before ^ (1 << 1))
             << "Space marked computer 2's box and Enter kept it";
+    }
     Keys(Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(Game.Phase, GamePhase::Over);
     EXPECT_EQ(Game.Winner, 0);
