@@ -12,7 +12,7 @@ writes the pictures through netpbm (pngtopnm, pnmtopng)."""
 import subprocess
 import sys
 
-# Linear-RGB matrices of full dichromacy (Viénot, Brettel and Mollon 1999).
+# Linear-RGB matrices of full dichromacy, as commonly used to simulate it.
 MATRICES = {
     "deutan": ((0.29275, 0.70725, 0.0), (0.29275, 0.70725, 0.0), (-0.02234, 0.02234, 1.0)),
     "protan": ((0.11238, 0.88762, 0.0), (0.11238, 0.88762, 0.0), (0.00401, -0.00401, 1.0)),
