@@ -141,7 +141,12 @@ HWND CreateViewer() {
     });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
-    // QTextBrowser takes Alt+Left and Alt+Right itself; Alt+Up goes to the index as well.
+    // Alt+Left and Alt+Right wherever the focus is (a button too): the
+    // browser's history brings back the page and the place it was read at.
+    auto* previous = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), window);
+    QObject::connect(previous, &QShortcut::activated, browser, &QTextBrowser::backward);
+    auto* next = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), window);
+    QObject::connect(next, &QShortcut::activated, browser, &QTextBrowser::forward);
     auto* home = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Up), window);
     QObject::connect(home, &QShortcut::activated, browser, [browser] { browser->ShowIndex(); });
     window->installEventFilter(new CloseEndsViewer(window));

@@ -146,6 +146,31 @@ TEST_F(HelpViewer, TheKeysGoBackForwardAndToTheIndex) {
     EXPECT_EQ(Fragment(), "");
 }
 
+// Back and forth by the keys with the focus on a button: each page comes
+// back at the place it was read at, once per key.
+TEST_F(HelpViewer, TheKeysKeepThePlaceWhateverHasTheFocus) {
+    ASSERT_TRUE(Open());
+    Browser()->verticalScrollBar()->setValue(120);
+    Follow("#far");
+    const int far = Scrolled();
+    ASSERT_GT(far, 120);
+    Button("helpIndex")->setFocus();
+    QTest::keyClick(Button("helpIndex"), Qt::Key_Left, Qt::AltModifier);
+    PumpMessages();
+    EXPECT_EQ(Fragment(), "");
+    EXPECT_EQ(Scrolled(), 120);
+    Browser()->setFocus();
+    QTest::keyClick(Browser(), Qt::Key_Right, Qt::AltModifier);
+    PumpMessages();
+    EXPECT_EQ(Fragment(), "far");
+    EXPECT_EQ(Scrolled(), far);
+    EXPECT_TRUE(Button("helpBack")->isEnabled());  // one step forward, not two
+    QTest::keyClick(Browser(), Qt::Key_Left, Qt::AltModifier);
+    PumpMessages();
+    EXPECT_EQ(Scrolled(), 120);
+    EXPECT_FALSE(Button("helpBack")->isEnabled());  // one step back: at the start of the history
+}
+
 TEST_F(HelpViewer, ReadsNothingOutsideItsFolderAndOpensNoOtherPlace) {
     ASSERT_TRUE(Open());
     const QUrl before = Browser()->source();
