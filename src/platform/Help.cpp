@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -61,6 +62,18 @@ protected:
         // An empty answer rather than none: the document would read a file
         // it got no answer for itself.
         if (path.isEmpty()) return QByteArray();
+        // On a screen (or zoom) of twice the pixels a picture's twice-as-large
+        // twin "name@2x.png" of the same folder is shown at the same size, sharp.
+        if (type == QTextDocument::ImageResource && devicePixelRatioF() > 1.0) {
+            const QFileInfo info(path);
+            const QString twin =
+                LocalFileInFolder(QUrl::fromLocalFile(info.path() + "/" + info.completeBaseName() + "@2x." + info.suffix()));
+            QImage image;
+            if (!twin.isEmpty() && image.load(twin)) {
+                image.setDevicePixelRatio(2.0);
+                return image;
+            }
+        }
         return QTextBrowser::loadResource(type, QUrl::fromLocalFile(path));
     }
 

@@ -116,8 +116,15 @@ TEST(HelpFileText, EveryLinkLeadsToAnAnchorAndEveryPictureIsBesideIt) {
         EXPECT_FALSE(QImage(RunDir + "/" + name).isNull());
         used.insert(name);
     }
-    for (const QString& name : QDir(RunDir).entryList({"help-*.png"}, QDir::Files))
-        EXPECT_TRUE(used.count(name)) << name.toStdString() << " is not shown by the help";
+    // Each picture has its twice-as-large twin, shown in its place on a
+    // screen of twice the pixels, and nothing else lies there unused.
+    for (const QString& name : used) {
+        const QString twin = QString(name).replace(".png", "@2x.png");
+        const QImage small(RunDir + "/" + name), large(RunDir + "/" + twin);
+        EXPECT_EQ(large.size(), small.size() * 2) << twin.toStdString();
+    }
+    for (QString name : QDir(RunDir).entryList({"help-*.png"}, QDir::Files))
+        EXPECT_TRUE(used.count(name.replace("@2x.png", ".png"))) << name.toStdString() << " is not shown by the help";
     EXPECT_FALSE(text.contains("<script", Qt::CaseInsensitive));
 }
 

@@ -26,7 +26,7 @@
 #include "shell/Dice.h"
 #include "shell/Entry.h"
 #include "shell/MainWindow.h"
-#include "shell/Paths.h"
+#include "services/Paths.h"
 
 namespace {
 
@@ -70,11 +70,13 @@ void Count(const char* name, int level, int wins, int losses, int wrongs) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: vestrel_help_pictures RUN_DIR OUT_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: vestrel_help_pictures RUN_DIR OUT_DIR [SUFFIX]\n");
         return 2;
     }
     const QString run = QString::fromUtf8(argv[1]), out = QString::fromUtf8(argv[2]);
+    // "@2x" for the twins drawn at twice the size (run with QT_SCALE_FACTOR=2).
+    const std::string suffix = argc == 4 ? argv[3] : "";
     QTemporaryDir dir;
     for (const QString& name : QDir(run).entryList({"*.vtl", "*.dll"}, QDir::Files))
         QFile::copy(run + "/" + name, dir.path() + "/" + name);
@@ -87,14 +89,15 @@ int main(int argc, char** argv) {
     AddDialogObserver([&](const OpenedWindow& w) {
         if (w.kind != OpenedKind::Dialog) return;
         const std::string& id = w.resourceName;
-        const char* name = id == "2010"   ? "help-notes.png"
-                           : id == "2002" ? "help-scores.png"
-                                          : "help-dice.png";
+        const std::string name = std::string(id == "2010"   ? "help-notes"
+                                             : id == "2002" ? "help-scores"
+                                                            : "help-dice") +
+                                 suffix + ".png";
         if (id == "2002") SendMessage(GetDlgItem(w.hwnd, 3076), LB_SETCURSEL, 1, 0);
         if (id == std::to_string(DICE_TEMPLATE))
             for (int i = 0; i < DICE_TURNS; ++i) SendMessage(w.hwnd, WM_TIMER, DICE_TIMER, 0);
         PumpMessages();
-        if (SaveWindowImage(w.hwnd, (out + "/" + name).toUtf8().constData())) ++saved;
+        if (SaveWindowImage(w.hwnd, (out + "/" + QString::fromStdString(name)).toUtf8().constData())) ++saved;
         if (id == std::to_string(DICE_TEMPLATE))
             PressDialogButton(w.hwnd, IDOK);
         else
