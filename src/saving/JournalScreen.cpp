@@ -81,42 +81,32 @@ int16_t JournalScreen::ThrowDice() {
     return entry.value;
 }
 
-namespace {
-
-bool Naming(TurnScreen& screen, bool accusation) {
-    return accusation ? screen.NameAccusation() : screen.NameSuggestion();
-}
-
-}  // namespace
-
-bool JournalScreen::NameSuggestion() {
-    // A suggestion is made in the room the person stands in.
-    if (const JournalEntry* kept = Replay(JournalKind::NameSuggestion)) {
-        if (kept->value == 0 || kept->cards.room == Game.Players[0].room) {
+// The cards named (into Game.Suggestion) and whether they were: given back
+// when kept and `fits`, else asked of the person and kept.
+bool JournalScreen::Naming(JournalKind kind, bool accusation, bool (*fits)(const JournalEntry&)) {
+    if (const JournalEntry* kept = Replay(kind)) {
+        if (kept->value == 0 || fits(*kept)) {
             Accept(*kept);
             Game.Suggestion = kept->cards;
             return kept->value != 0;
         }
         GiveUpReplay();
     }
-    JournalEntry entry = Entry(JournalKind::NameSuggestion);
-    entry.value = Naming(screen_, false) ? 1 : 0;
+    JournalEntry entry = Entry(kind);
+    entry.value = (accusation ? screen_.NameAccusation() : screen_.NameSuggestion()) ? 1 : 0;
     entry.cards = Game.Suggestion;
     Keep(entry);
     return entry.value != 0;
 }
 
+bool JournalScreen::NameSuggestion() {
+    // A suggestion is made in the room the person stands in.
+    return Naming(JournalKind::NameSuggestion, false,
+                  [](const JournalEntry& kept) { return kept.cards.room == Game.Players[0].room; });
+}
+
 bool JournalScreen::NameAccusation() {
-    if (const JournalEntry* kept = Replay(JournalKind::NameAccusation)) {
-        Accept(*kept);
-        Game.Suggestion = kept->cards;
-        return kept->value != 0;
-    }
-    JournalEntry entry = Entry(JournalKind::NameAccusation);
-    entry.value = Naming(screen_, true) ? 1 : 0;
-    entry.cards = Game.Suggestion;
-    Keep(entry);
-    return entry.value != 0;
+    return Naming(JournalKind::NameAccusation, true, [](const JournalEntry&) { return true; });
 }
 
 void JournalScreen::AnnounceSuggestion(int16_t computer) {

@@ -51,6 +51,7 @@ private:
     const JournalEntry* Replay(JournalKind kind);
     void Keep(JournalEntry entry);
     void Accept(const JournalEntry& kept);
+    bool Naming(JournalKind kind, bool accusation, bool (*fits)(const JournalEntry&));
     void GiveUpReplay();
     bool IsAnswerToSuggestion(int16_t slot) const;
 

@@ -90,31 +90,12 @@ public:
     }
 
     int64_t N(int64_t low, int64_t high) {
-        if (field_ >= line_.size() || line_[field_] != ' ') throw Failure{"a line has too few numbers"};
-        ++field_;
-        int64_t value = 0;
-        const char* first = line_.data() + field_;
-        const char* last = line_.data() + line_.size();
-        const auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec != std::errc() || ptr == first || (ptr != last && *ptr != ' '))
-            throw Failure{"a number cannot be read"};
+        const auto value = Number<int64_t>();
         if (value < low || value > high) throw Failure{"a number is out of its range"};
-        field_ = static_cast<size_t>(ptr - line_.data());
         return value;
     }
     int16_t S(int64_t low, int64_t high) { return static_cast<int16_t>(N(low, high)); }
-    uint64_t U() {
-        if (field_ >= line_.size() || line_[field_] != ' ') throw Failure{"a line has too few numbers"};
-        ++field_;
-        uint64_t value = 0;
-        const char* first = line_.data() + field_;
-        const char* last = line_.data() + line_.size();
-        const auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec != std::errc() || ptr == first || (ptr != last && *ptr != ' '))
-            throw Failure{"a number cannot be read"};
-        field_ = static_cast<size_t>(ptr - line_.data());
-        return value;
-    }
+    uint64_t U() { return Number<uint64_t>(); }
     // The rest of the line as text of at most width - 1 plain characters.
     template <size_t Width>
     void Text(char (&out)[Width]) {
@@ -144,6 +125,21 @@ public:
     }
 
 private:
+    // The next field, a whole number of type T after one space.
+    template <typename T>
+    T Number() {
+        if (field_ >= line_.size() || line_[field_] != ' ') throw Failure{"a line has too few numbers"};
+        ++field_;
+        T value = 0;
+        const char* first = line_.data() + field_;
+        const char* last = line_.data() + line_.size();
+        const auto [ptr, ec] = std::from_chars(first, last, value);
+        if (ec != std::errc() || ptr == first || (ptr != last && *ptr != ' '))
+            throw Failure{"a number cannot be read"};
+        field_ = static_cast<size_t>(ptr - line_.data());
+        return value;
+    }
+
     std::string_view text_;
     size_t pos_ = 0;
     std::string_view line_;

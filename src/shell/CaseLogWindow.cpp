@@ -25,22 +25,27 @@ std::vector<std::string> Lines() {
     return CaseLogLines(CaseLogEvents(), CurrentCaseNames(), IsGameOver());
 }
 
-// New entries are added at the end; a new game, or the end with its hands,
-// fills the list again. The newest line is selected, so it is in sight.
+// New entries are added at the end, only they put into words; a new game,
+// or the end with its hands, fills the list again. The newest line is
+// selected, so it is in sight.
 void Follow() {
     if (!List) return;
-    const std::vector<std::string> lines = Lines();
+    const auto& events = CaseLogEvents();
     const auto shown = static_cast<size_t>(SendMessage(List, LB_GETCOUNT, 0, 0));
     const bool over = IsGameOver();
-    size_t from = shown;
-    if (shown > lines.size() || over != ShownOver) {
+    std::vector<std::string> lines;
+    if (shown > events.size() || over != ShownOver) {
         SendMessage(List, LB_RESETCONTENT, 0, 0);
-        from = 0;
+        lines = Lines();
+    } else {
+        const CaseNames names = CurrentCaseNames();
+        for (size_t i = shown; i < events.size(); ++i) lines.push_back(CaseEventText(events[i], names));
     }
     ShownOver = over;
-    for (size_t i = from; i < lines.size(); ++i)
-        SendMessage(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lines[i].c_str()));
-    if (!lines.empty()) SendMessage(List, LB_SETCURSEL, lines.size() - 1, 0);
+    for (const std::string& line : lines)
+        SendMessage(List, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    const LRESULT count = SendMessage(List, LB_GETCOUNT, 0, 0);
+    if (count > 0) SendMessage(List, LB_SETCURSEL, static_cast<WPARAM>(count - 1), 0);
 }
 
 void Create(HWND hwnd) {
