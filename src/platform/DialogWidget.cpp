@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "Dialogs.h"
 #include "Window.h"
@@ -104,6 +105,20 @@ void DialogWidget::closeEvent(QCloseEvent* e) {
     // The close button: WM_CLOSE, which the dialog turns into Cancel.
     e->ignore();
     if (HWND h = WindowOfWidget(this)) SendMessage(h, WM_CLOSE, 0, 0);
+}
+
+void DialogWidget::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized)) return;
+    // Back at once, with its owner, which the window manager may have
+    // minimized along with it.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !(windowState() & Qt::WindowMinimized)) return;
+        if (QWidget* owner = parentWidget(); owner && (owner->window()->windowState() & Qt::WindowMinimized))
+            owner->window()->showNormal();
+        showNormal();
+        activateWindow();
+    });
 }
 
 void DialogWidget::reject() {

@@ -67,7 +67,11 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, co
     const QFont font = DialogFont(t, &w->units);
     const DialogUnits& u = w->units;
     widget->setFont(font);
-    widget->setWindowTitle(QString::fromStdString(t.caption));
+    // A dialog without a caption still needs a name in window lists and for
+    // screen readers: its owner's, rather than the program file's.
+    QString title = QString::fromStdString(t.caption);
+    if (title.isEmpty() && widget->parentWidget()) title = widget->parentWidget()->window()->windowTitle();
+    widget->setWindowTitle(title);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
     // WS_CAPTION is WS_BORDER | WS_DLGFRAME: a frame alone is no caption.
     if ((t.style & WS_CAPTION) == WS_CAPTION)

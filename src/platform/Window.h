@@ -39,6 +39,9 @@ BOOL ShowWindow(HWND hwnd, int command);
 BOOL EnableCloseButton(HWND hwnd, BOOL enable);
 // Whether the title bar asks for a close button.
 BOOL HasCloseButton(HWND hwnd);
+// The system's short sound for a refused action (a close the window manager
+// offered though nothing may close the window).
+void MessageBeep();
 BOOL UpdateWindow(HWND hwnd);
 BOOL IsWindowVisible(HWND hwnd);
 BOOL EnableWindow(HWND hwnd, BOOL enable);  // returns TRUE when it was disabled before

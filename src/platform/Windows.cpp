@@ -332,6 +332,8 @@ BOOL HasCloseButton(HWND hwnd) {
     return (w->frame->windowFlags() & Qt::WindowCloseButtonHint) ? TRUE : FALSE;
 }
 
+void MessageBeep() { QApplication::beep(); }
+
 BOOL UpdateWindow(HWND hwnd) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->widget) return FALSE;

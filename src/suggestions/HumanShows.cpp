@@ -160,8 +160,11 @@ INT_PTR SHOWCARDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
             const int id = LOWORD(wParam);
             if (id == IDCANCEL) {
                 // Esc, Alt+F4 and the window's Close send it too: a refusal
-                // only when no card matches, else the human must show one.
+                // only when no card matches, else the human must show one
+                // (some window managers keep a close button we asked them
+                // not to draw: it is refused with a sound).
                 if (!AnyMatch) Answer(dialog, -1);
+                else MessageBeep();
                 return TRUE;
             }
             const int slot = id - FIRST_SHOW_BUTTON;
