@@ -172,12 +172,19 @@ HWND CreateViewer() {
     return w;
 }
 
-// A new viewer opens beside the window that asked for it, on its screen.
+// A new viewer opens beside the window that asked for it, on its screen,
+// made smaller where the screen is (a large zoom). Its frame is taken to be
+// as wide as its owner's until the window manager has framed it.
 void PlaceBesideOwner(QWidget* window, HWND owner) {
     WindowObject* o = LiveWindow(owner);
     if (!o || !o->frame) return;
-    const QRect over = o->frame->window()->frameGeometry();
-    window->move(Beside(over, window->size(), AvailableAreaAt(over.center())).topLeft());
+    QWidget* ownerWindow = o->frame->window();
+    const QRect over = ownerWindow->frameGeometry();
+    const QRect area = AvailableAreaAt(over.center());
+    const QSize frame = over.size() - ownerWindow->geometry().size();
+    const QRect place = FittedBeside(over, window->size(), frame, area);
+    window->resize(place.size());
+    window->move(place.topLeft());
 }
 
 }  // namespace
@@ -205,7 +212,9 @@ BOOL WinHelp(HWND owner, LPCSTR helpFile, UINT command, DWORD) {
     browser->Open(info);
     const QString title = browser->documentTitle();
     window->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+    const bool wasVisible = window->isVisible();
     window->show();
+    if (!wasVisible) KeepFrameOnScreenOnceFramed(window);
     window->raise();
     window->activateWindow();
     browser->setFocus();

@@ -4,7 +4,10 @@
 #include "internal/WindowPlaces.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 #include "Window.h"
@@ -33,10 +36,40 @@ QRect Beside(const QRect& owner, const QSize& size, const QRect& area) {
     return KeptInside(box, area);
 }
 
+QRect FittedBeside(const QRect& owner, const QSize& size, const QSize& frame, const QRect& area) {
+    const QSize fitted = area.isEmpty() ? size : size.boundedTo(area.size() - frame).expandedTo(QSize(1, 1));
+    return QRect(Beside(owner, fitted + frame, area).topLeft(), fitted);
+}
+
 QRect AvailableAreaAt(const QPoint& point) {
     QScreen* screen = QGuiApplication::screenAt(point);
     if (!screen) screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+namespace {
+
+// A window manager may put the client area where the frame was asked to go,
+// so the title bar lies above the screen: once the frame is known, the whole
+// frame is moved into the screen's available area.
+void KeepFrameOnScreen(const QPointer<QWidget>& frame) {
+    if (!frame || !frame->isWindow() || !frame->isVisible() || !frame->screen()) return;
+    const QRect available = frame->screen()->availableGeometry();
+    const QRect outer = frame->frameGeometry();
+    // A window larger than it was when its place was kept (a larger zoom)
+    // comes back in over the right and bottom edges as far as it fits.
+    const QRect inside = KeptInside(outer, available);
+    const QPoint shift = inside.topLeft() - outer.topLeft();
+    if (!shift.isNull()) frame->move(frame->pos() + shift);
+}
+
+}  // namespace
+
+void KeepFrameOnScreenOnceFramed(QWidget* window) {
+    QPointer<QWidget> frame = window;
+    // A window manager on a busy machine may take a second or two to frame it.
+    for (int delay : {0, 100, 400, 1000, 2500})
+        QTimer::singleShot(delay, window, [frame] { KeepFrameOnScreen(frame); });
 }
 
 BOOL RectOnScreen(const RECT* rect, int margin) {

@@ -9,9 +9,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QScreen>
-#include <QTimer>
 
 #include "Menus.h"
 #include "Window.h"
@@ -281,23 +279,6 @@ bool DeliverKey(QWidget* widget, UINT msg, int qtKey, bool autoRepeat) {
     return true;
 }
 
-namespace {
-
-// A window manager may put the client area where the frame was asked to go,
-// so the title bar lies above the screen: once the frame is known, the whole
-// frame is moved into the screen's available area.
-void KeepFrameOnScreen(QPointer<QWidget> frame) {
-    if (!frame || !frame->isWindow() || !frame->isVisible() || !frame->screen()) return;
-    const QRect available = frame->screen()->availableGeometry();
-    const QRect outer = frame->frameGeometry();
-    // A window larger than it was when its place was kept (a larger zoom)
-    // comes back in over the right and bottom edges as far as it fits.
-    const QRect inside = KeptInside(outer, available);
-    const QPoint shift = inside.topLeft() - outer.topLeft();
-    if (!shift.isNull()) frame->move(frame->pos() + shift);
-}
-
-}  // namespace
 
 BOOL ShowWindow(HWND hwnd, int command) {
     WindowObject* w = LiveWindow(hwnd);
@@ -308,11 +289,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
     } else {
         w->frame->show();
         // The frame's size is known only after the window manager has framed it.
-        if (!wasVisible && w->frame->isWindow()) {
-            QPointer<QWidget> frame = w->frame.data();
-            for (int delay : {0, 100, 400})
-                QTimer::singleShot(delay, frame, [frame] { KeepFrameOnScreen(frame); });
-        }
+        if (!wasVisible && w->frame->isWindow()) KeepFrameOnScreenOnceFramed(w->frame.data());
     }
     return wasVisible;
 }

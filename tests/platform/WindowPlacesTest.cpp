@@ -52,6 +52,18 @@ TEST(WindowPlaces, CentredAndBesideStayOnTheScreen) {
     }
 }
 
+TEST(WindowPlaces, TheHelpIsMadeToFitWithItsFrame) {
+    const QSize frame(2, 26);
+    // Room to the right: its own size.
+    EXPECT_EQ(FittedBeside({0, 0, 640, 480}, {780, 580}, frame, SCREEN), QRect(640, 0, 780, 580));
+    // At 200 % on this screen: 1560 x 1160 with a frame, only the height is cut.
+    EXPECT_EQ(FittedBeside({0, 0, 1264, 950}, {1560, 1160}, frame, SCREEN), QRect(358, 0, 1560, 1054));
+    // Wider and taller than the screen: the whole frame still on it.
+    const QRect huge = FittedBeside({0, 0, 1264, 950}, {2340, 1740}, frame, SCREEN);
+    EXPECT_EQ(huge, QRect(0, 0, 1918, 1054));
+    EXPECT_TRUE(SCREEN.contains(QRect(huge.topLeft(), huge.size() + frame)));
+}
+
 TEST(WindowPlaces, ABoxLargerThanTheScreenKeepsItsCornerOnIt) {
     EXPECT_EQ(KeptInside({-50, -50, 3000, 2000}, SCREEN).topLeft(), QPoint(0, 0));
 }
