@@ -287,6 +287,10 @@ BOOL ShowWindow(HWND hwnd, int command) {
     if (command == SW_HIDE) {
         w->frame->hide();
     } else {
+        // "Normal" also brings a minimized window back, as from a window
+        // list (some window managers minimize whatever we ask for).
+        if (command == SW_SHOWNORMAL && w->frame->isWindow() && (w->frame->windowState() & Qt::WindowMinimized))
+            w->frame->showNormal();
         w->frame->show();
         // The frame's size is known only after the window manager has framed it.
         if (!wasVisible && w->frame->isWindow()) KeepFrameOnScreenOnceFramed(w->frame.data());

@@ -3,7 +3,7 @@
 
 // What a window asks of the window manager follows its style bits: the
 // buttons it can use and no others, no title bar without a caption, and a
-// dialog minimized anyway comes straight back.
+// dialog minimized anyway comes straight back, a window shown "normal" too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -93,6 +93,16 @@ TEST_F(WindowDecorations, AFixedWindowOffersMinimizeAndCloseButNotMaximize) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->windowFlags() & Qt::CustomizeWindowHint);  // exactly these buttons, no defaults
     EXPECT_EQ(frame->windowFlags() & Buttons, Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
+TEST_F(WindowDecorations, ShowingAMinimizedWindowNormallyBringsItBack) {
+    QWidget* frame = TopLevelTitled("Main Window");
+    ASSERT_NE(frame, nullptr);
+    frame->setWindowState(Qt::WindowMinimized);
+    ShowWindow(main, SW_SHOW);
+    EXPECT_TRUE(frame->windowState() & Qt::WindowMinimized);  // only shown, as asked
+    ShowWindow(main, SW_SHOWNORMAL);
+    EXPECT_FALSE(frame->windowState() & Qt::WindowMinimized);
 }
 
 TEST_F(WindowDecorations, DialogsAskForTheirCaptionAndCloseButtonOnly) {
