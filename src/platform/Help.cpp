@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImage>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -66,8 +66,8 @@ protected:
         // twin "name@2x.png" of the same folder is shown at the same size, sharp.
         if (type == QTextDocument::ImageResource && devicePixelRatioF() > 1.0) {
             const QFileInfo info(path);
-            const QString twin =
-                LocalFileInFolder(QUrl::fromLocalFile(info.path() + "/" + info.completeBaseName() + "@2x." + info.suffix()));
+            const QString twin = LocalFileInFolder(
+                QUrl::fromLocalFile(info.path() + "/" + info.completeBaseName() + "@2x." + info.suffix()));
             QImage image;
             if (!twin.isEmpty() && image.load(twin)) {
                 image.setDevicePixelRatio(2.0);

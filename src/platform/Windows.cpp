@@ -279,7 +279,6 @@ bool DeliverKey(QWidget* widget, UINT msg, int qtKey, bool autoRepeat) {
     return true;
 }
 
-
 BOOL ShowWindow(HWND hwnd, int command) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->frame) return FALSE;
@@ -289,7 +288,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
     } else {
         // "Normal" also brings a minimized window back, as from a window
         // list (some window managers minimize whatever we ask for).
-        if (command == SW_SHOWNORMAL && w->frame->isWindow() && (w->frame->windowState() & Qt::WindowMinimized))
+        if (command == SW_SHOWNORMAL && w->frame->isWindow() &&
+            (w->frame->windowState() & Qt::WindowMinimized))
             w->frame->showNormal();
         w->frame->show();
         // The frame's size is known only after the window manager has framed it.

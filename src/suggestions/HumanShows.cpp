@@ -119,8 +119,10 @@ void InitDialog(HWND dialog, ShowCardArgs* args) {
         HWND show =
             CreateChild(dialog, "button", "Show", ShowButtonPlace(i, motives), FIRST_SHOW_BUTTON + i, style);
         SetAccessibleName(show, ("Show " + SlotCardName(i)).c_str());
-        if (!SlotMatches[i]) EnableWindow(show, FALSE);
-        else if (!first) first = show;
+        if (!SlotMatches[i])
+            EnableWindow(show, FALSE);
+        else if (!first)
+            first = show;
         char seenBy[SEEN_BY_SIZE];
         SeenByText(i, seenBy);
         CreateChild(dialog, "static", seenBy, SeenByPlace(i, motives), FIRST_SEEN_BY_STATIC + i);
@@ -163,8 +165,10 @@ INT_PTR SHOWCARDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
                 // only when no card matches, else the human must show one
                 // (some window managers keep a close button we asked them
                 // not to draw: it is refused with a sound).
-                if (!AnyMatch) Answer(dialog, -1);
-                else MessageBeep();
+                if (!AnyMatch)
+                    Answer(dialog, -1);
+                else
+                    MessageBeep();
                 return TRUE;
             }
             const int slot = id - FIRST_SHOW_BUTTON;

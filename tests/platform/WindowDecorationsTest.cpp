@@ -75,8 +75,8 @@ protected:
         wc.lpfnWndProc = PlainProc;
         wc.lpszClassName = "DECORATED";
         ASSERT_TRUE(RegisterClass(&wc));
-        main = CreateWindow("DECORATED", "Main Window", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 200, 150,
-                            nullptr, nullptr, nullptr, nullptr);
+        main = CreateWindow("DECORATED", "Main Window", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 200,
+                            150, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(main, nullptr);
         ShowWindow(main, SW_SHOWNORMAL);
     }
@@ -112,7 +112,8 @@ TEST_F(WindowDecorations, DialogsAskForTheirCaptionAndCloseButtonOnly) {
         bool titleBar;
         QString title;
     } cases[] = {
-        {"captioned", DialogTemplate(R"("caption": "Answer", )", R"("WS_POPUP", "WS_CAPTION", "DS_MODALFRAME")"), true,
+        {"captioned",
+         DialogTemplate(R"("caption": "Answer", )", R"("WS_POPUP", "WS_CAPTION", "DS_MODALFRAME")"), true,
          "Answer"},
         {"frame without caption", DialogTemplate("", R"("WS_POPUP", "WS_DLGFRAME")"), false, "Main Window"},
     };

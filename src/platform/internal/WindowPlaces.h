@@ -3,7 +3,8 @@
 
 #pragma once
 // Where new windows open: over or beside their owner, never past the edge of
-// the screen. Plain rectangle arithmetic, in screen pixels.
+// the screen. Rectangle arithmetic in screen pixels, and the check once a
+// window manager has framed a window.
 #include <QRect>
 
 class QWidget;
