@@ -4,7 +4,6 @@
 #include "PieceNumber.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
@@ -13,12 +12,16 @@ namespace {
 
 constexpr int DIGIT_HEIGHT = 12;  // pixels of the character, on a 16-pixel piece
 
-HFONT CreateDigitFont() {
-    LOGFONT font{};
-    font.lfHeight = -DIGIT_HEIGHT;
-    font.lfWeight = FW_BOLD;
-    std::snprintf(font.lfFaceName, sizeof font.lfFaceName, "%s", "DejaVu Sans");
-    return CreateFontIndirect(&font);
+// Made once and kept: every paint of the board draws the numbers again.
+HFONT DigitFont() {
+    static const HFONT font = [] {
+        LOGFONT face{};
+        face.lfHeight = -DIGIT_HEIGHT;
+        face.lfWeight = FW_BOLD;
+        std::snprintf(face.lfFaceName, sizeof face.lfFaceName, "%s", "DejaVu Sans");
+        return CreateFontIndirect(&face);
+    }();
+    return font;
 }
 
 }  // namespace
@@ -26,8 +29,7 @@ HFONT CreateDigitFont() {
 void DrawPieceNumber(HDC hdc, int number, int x, int y) {
     if (number < 1 || number > 9) return;
     const char digit[2] = {static_cast<char>('0' + number), '\0'};
-    HFONT font = CreateDigitFont();
-    HGDIOBJ oldFont = SelectObject(hdc, font);
+    HGDIOBJ oldFont = SelectObject(hdc, DigitFont());
     const int oldMode = SetBkMode(hdc, TRANSPARENT);
     const UINT oldAlign = SetTextAlign(hdc, TA_CENTER | TA_TOP);
     TEXTMETRIC metrics{};
@@ -45,5 +47,4 @@ void DrawPieceNumber(HDC hdc, int number, int x, int y) {
     SetTextAlign(hdc, oldAlign);
     SetBkMode(hdc, oldMode);
     SelectObject(hdc, oldFont);
-    DeleteObject(font);
 }

@@ -43,11 +43,15 @@ void ShowComputerTurnNews(int16_t computer) {
     const auto& events = CaseLogEvents();
     for (auto e = events.rbegin(); e != events.rend() && player.inGame; ++e) {
         if (e->player != computer) continue;
-        const CaseNames names = CurrentCaseNames();
-        const std::string room = e->room >= 0 ? "the " + names.cards[ROOM_FIRST + e->room] : "a corridor";
-        if (e->kind == CaseEventKind::Rolled) text = who + " rolled " + std::to_string(e->value) + ", in " + room;
-        else if (e->kind == CaseEventKind::Stayed) text = who + " stayed in " + room;
-        else continue;
+        if (e->kind != CaseEventKind::Rolled && e->kind != CaseEventKind::Stayed) continue;
+        std::string room = "a corridor";
+        if (e->room >= 0) {
+            char name[CARD_NAME_WIDTH];
+            LoadCardName(ROOM_FIRST + e->room, name);
+            room = std::string("the ") + name;
+        }
+        text = e->kind == CaseEventKind::Rolled ? who + " rolled " + std::to_string(e->value) + ", in " + room
+                                                : who + " stayed in " + room;
         break;
     }
     ShowNews(text.c_str());

@@ -73,7 +73,10 @@ void TurnCommandOfGame(HWND hwnd, int id) {
     const bool wasOver = IsGameOver();
     switch (id) {
         case CMD_NEW_GAME: NewGame(hwnd, screen); break;
-        case CMD_UNDO_MOVE: UndoMove(screen); break;
+        case CMD_UNDO_MOVE:
+            UndoMove(screen);
+            ShowStepsLeft();
+            break;
         case CMD_START_GAME:
             ForgetWatchedGame();
             StartGame(screen);
@@ -101,7 +104,6 @@ void TurnCommandOfGame(HWND hwnd, int id) {
             break;
         default: return;
     }
-    if (id == CMD_UNDO_MOVE) ShowStepsLeft();
     if (IsGameOver() && !wasOver) ShowGameOverNews();
     CommandEnded(id);
     PostDueTurn(hwnd);
