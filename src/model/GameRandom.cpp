@@ -3,7 +3,7 @@
 
 #include "GameRandom.h"
 
-#include <ctime>
+#include <random>
 
 namespace {
 
@@ -45,7 +45,12 @@ void SeedForDeal() {
         FixedSeedUsed = true;
         return;
     }
-    SeedGameRandom(static_cast<uint32_t>(std::time(nullptr)));
+    // From the system's source of randomness, all 64 bits of the state: a
+    // deal must not be rebuilt from the clock, nor two windows deal alike.
+    std::random_device source;
+    const uint64_t high = source(), low = source();
+    State = (high << 32) ^ low;
+    NextWord();
 }
 
 GameRandomState SaveGameRandom() { return {State, FixedSeedUsed}; }

@@ -16,11 +16,11 @@ void SeedGameRandom(uint32_t seed);
 
 // Fixes the seed of the run: the first deal then seeds with it instead of the
 // clock, and later deals continue the same sequence. std::nullopt returns to
-// clock seeding.
+// seeding from the system.
 void SetFixedSeed(std::optional<uint32_t> seed);
 std::optional<uint32_t> FixedSeed();
 
-// Called by every deal: seeds from the clock, or from the fixed seed on the
+// Called by every deal: seeds from the system's random source, or from the fixed seed on the
 // first deal of the run.
 void SeedForDeal();
 

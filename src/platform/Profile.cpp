@@ -22,6 +22,7 @@
 #include <string>
 
 #include "Utf8.h"
+#include "files/SafeWrite.h"
 #include "internal/ProfileFile.h"
 
 namespace {
@@ -52,7 +53,7 @@ private:
 // unreadable, not a plain file: a pipe would block for ever) is Unusable.
 FileState ReadFile(const char* name, std::string* text) {
     text->clear();
-    Descriptor fd(open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Descriptor fd(open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW));
     if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : FileState::Unusable;
     struct stat info {};
     if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
@@ -98,36 +99,54 @@ bool LockDirectory(int fd) {
     }
 }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
+// Writes the whole new text in the old file's place (its permissions kept);
+// on any failure the old file stays as it was. A link in the file's place is
+// refused, its target untouched.
+bool ReplaceFile(const std::string& fileName, const std::string& text) {
+    return static_cast<bool>(WriteFileAtomically(fileName, text));
 }
 
-// Writes the text to a new file beside `fileName`, with the old file's
-// permissions, and renames it over the old one. On any failure the new file
-// is removed and the old one stays as it was.
-bool ReplaceFile(const std::string& fileName, const std::string& text, const struct stat* old) {
-    const std::string temp = fileName + ".new" + std::to_string(getpid());
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, text) && (!old || fchmod(fd, old->st_mode & 07777) == 0) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), fileName.c_str()) == 0;
-    if (!ok) unlink(temp.c_str());
-    return ok;
+// The last file read, kept while the file on disk stays the same one, so
+// that the many settings read at start-up read the file once.
+struct ReadCache {
+    std::string name;
+    bool valid = false;
+    bool missing = false;
+    struct stat identity {};
+    ProfileFile file;
+};
+ReadCache LastRead;
+
+bool SameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+const ProfileFile* CachedFile(const char* fileName) {
+    struct stat now {};
+    const bool there = lstat(fileName, &now) == 0;
+    if (!there && errno != ENOENT) return nullptr;
+    if (LastRead.valid && LastRead.name == fileName &&
+        (there ? !LastRead.missing && SameIdentity(now, LastRead.identity) : LastRead.missing))
+        return &LastRead.file;
+    LastRead = ReadCache{};
+    std::string text;
+    const FileState state = there ? ReadFile(fileName, &text) : FileState::Missing;
+    if (state == FileState::Unusable) return nullptr;
+    LastRead.name = fileName;
+    LastRead.valid = true;
+    LastRead.missing = state == FileState::Missing;
+    LastRead.identity = now;
+    LastRead.file = ProfileFile::Parse(text);
+    return &LastRead.file;
 }
 
 std::optional<std::string> Lookup(LPCSTR section, LPCSTR key, LPCSTR fileName) {
     if (!section || !key || !fileName) return std::nullopt;
-    std::string text;
-    if (ReadFile(fileName, &text) != FileState::Read) return std::nullopt;
-    return ProfileFile::Parse(text).Get(section, key);
+    const ProfileFile* file = CachedFile(fileName);
+    if (!file) return std::nullopt;
+    return file->Get(section, key);
 }
 
 // Copies at most size - 1 bytes, backing off to a UTF-8 character boundary.
@@ -178,7 +197,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     // Writing what could not be read would lose the rest of the file.
     if (state == FileState::Unusable) return FALSE;
     struct stat info {};
-    const bool exists = state == FileState::Read && stat(fileName, &info) == 0;
+    const bool exists = state == FileState::Read && lstat(fileName, &info) == 0;
     if (exists && MarkedReadOnly(info)) return FALSE;
     ProfileFile file = ProfileFile::Parse(text);
     if (!key)
@@ -187,5 +206,6 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
         file.RemoveKey(section, key);
     else
         file.Set(section, key, value);
-    return ReplaceFile(fileName, file.Text(), exists ? &info : nullptr) ? TRUE : FALSE;
+    LastRead.valid = false;
+    return ReplaceFile(fileName, file.Text()) ? TRUE : FALSE;
 }

@@ -8,10 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "files/SafeWrite.h"
+
 inline constexpr size_t SAVED_GAME_MAX_BYTES = 8 * 1024 * 1024;
 
-// False when the file could not be written whole (the old one is then untouched).
-bool WriteFileSafely(const std::string& path, const std::string& text);
+// Fails when the file could not be written whole (the old one is then
+// untouched). `flushFolder`: the rename is flushed to the disk as well.
+SafeWriteResult WriteFileSafely(const std::string& path, const std::string& text, bool flushFolder = true);
 
 // The whole file; nullopt when it does not exist. A file that cannot be read,
 // or is larger than SAVED_GAME_MAX_BYTES, gives `why`.
