@@ -31,6 +31,9 @@ inline constexpr int CMD_WATCH_GAME = 1131;
 inline constexpr int CMD_BEGIN_HUMAN_TURN = 1010;
 inline constexpr int CMD_PLAY_COMPUTER_TURN = 1011;
 inline constexpr int CMD_END_HUMAN_MOVE = 1012;
+// Not a command anyone sends: the id the game in progress is kept under after
+// each step of the human's move.
+inline constexpr int CMD_STEP_TAKEN = 1019;
 // The buttons under the board
 inline constexpr int CMD_ROLL_DICE = 3034;
 inline constexpr int CMD_SUSPECT = 3035;
