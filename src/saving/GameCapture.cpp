@@ -114,13 +114,13 @@ bool RestoreGame(const SavedGame& saved, std::string* why) {
     RestoreCaseLog(saved.caseLog);
     if (Game.Phase == GamePhase::ComputerPlaying)
         Game.Phase = GamePhase::TurnDue;  // played again from its start
-    // An open move goes on from the square the piece stands on, with the steps it has left.
     if (!FirstRuleBrokenByLoadedGame().empty()) return refuse(BREAKS_THE_RULES);
     // The person's notes are beliefs, kept as they are, true or not.
     TakePersonsNotesAsBeliefs(!PersonsNotesAreTrue());
-    // A move whose end was on its way ends where the piece stands. An open
-    // one is left open even when no step is left: its end comes with the next
-    // key, as it would have (on the exit door at its start it is not over).
+    // An open move goes on as the save left it: from the square the piece
+    // stands on, with the steps it has left (a piece on its room's exit door
+    // at the start of a move is not in the room). A move whose end was on its
+    // way ends where the piece stands.
     if (Game.Phase == GamePhase::HumanMoving && !Game.Moving) {
         TurnScreen none;
         EndHumanMove(none);

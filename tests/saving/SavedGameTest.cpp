@@ -369,19 +369,45 @@ TEST(SavedGameFile, ThePersonsFalseNotesAreKept) {
     }
 }
 
-// Every moment between the commands of played games is taken up again, exactly.
-TEST(SavedGameFile, EveryTurnOfPlayedGamesIsTakenUp) {
+// The game in play, saved and taken up again: true when it comes back exactly.
+bool TakenUpExactly() {
+    const std::string text = FormatSavedGame(CaptureGame());
+    std::string why;
+    const auto read = ParseSavedGame(text, &why);
+    return read && RestoreGame(*read, &why) && FormatSavedGame(CaptureGame()) == text;
+}
+
+// Every moment between the commands of played games (where the game is
+// saved) is taken up again, exactly.
+TEST(SavedGameFile, EveryMomentOfPlayedGamesIsTakenUp) {
     for (uint32_t seed : {2u, 13u, 40u, 77u}) {
         DealAndStart(seed, static_cast<int16_t>(seed % 3), static_cast<int16_t>(seed % 2));
         PlayedScreen screen;
+        screen.dice = static_cast<int16_t>(2 + seed % 11);
+        auto after = [seed](bool done, const char* command) {
+            if (done) {
+                EXPECT_TRUE(TakenUpExactly())
+                    << "seed " << seed << ", round " << Game.Round << ", " << command;
+            }
+        };
         for (int turn = 0; turn < 80 && !IsGameOver(); ++turn) {
-            const std::string text = FormatSavedGame(CaptureGame());
-            std::string why;
-            const auto read = ParseSavedGame(text, &why);
-            ASSERT_TRUE(read) << why;
-            ASSERT_TRUE(RestoreGame(*read, &why)) << "seed " << seed << " turn " << turn << ": " << why;
-            ASSERT_EQ(FormatSavedGame(CaptureGame()), text);
-            PlayOneTurn(screen);
+            after(true, "turn due");
+            if (Game.CurrentPlayer != 0) {
+                PlayComputerTurn(screen);
+                after(!IsGameOver(), "computer's turn");
+                if (!IsGameOver()) after(PassTurn(screen), "Done!");
+                continue;
+            }
+            after(BeginHumanTurn(), "the person's turn");
+            after(HumanSuggests(screen), "suggestion");
+            if (CanRollDice()) {
+                RollDice(screen);
+                after(true, "dice");
+                EndHumanMove(screen);
+                after(true, "end of the move");
+                after(HumanSuggests(screen), "suggestion");
+            }
+            after(PassTurn(screen), "Done!");
         }
     }
 }
