@@ -46,7 +46,8 @@ int CountFlaggedCorridorSquares() {
     int flagged = 0;
     for (const auto& column : Game.Board.cell) {
         int16_t inColumn = 0;  // a narrow sum the compiler keeps in vector lanes
-        for (int16_t cell : column) inColumn = static_cast<int16_t>(inColumn + ((cell & (ROOM | OCCUPIED)) == OCCUPIED));
+        for (int16_t cell : column)
+            inColumn = static_cast<int16_t>(inColumn + ((cell & (ROOM | OCCUPIED)) == OCCUPIED));
         flagged += inColumn;
     }
     return flagged;
@@ -73,7 +74,8 @@ bool SameDealAsVerified() {
 }
 
 void RememberVerifiedDeal() {
-    for (int p = 0; p < PLAYER_COUNT; ++p) std::memcpy(LastDeal.cards[p], Game.Hands[p].cards, sizeof LastDeal.cards[p]);
+    for (int p = 0; p < PLAYER_COUNT; ++p)
+        std::memcpy(LastDeal.cards[p], Game.Hands[p].cards, sizeof LastDeal.cards[p]);
     LastDeal.solution = Game.Solution;
     LastDeal.useMotives = Game.UseMotives;
     LastDeal.valid = true;
@@ -138,7 +140,8 @@ std::string CheckOccupiedFlags(bool humanMoveOpen) {
             return Say("corridor square (%d, %d) has a piece but no OCCUPIED flag", at.col, at.row);
         pieces[standing++] = at;
     }
-    if (flagged != standing) return Say("%d corridor squares are OCCUPIED, %d hold a piece", flagged, standing);
+    if (flagged != standing)
+        return Say("%d corridor squares are OCCUPIED, %d hold a piece", flagged, standing);
     return {};
 }
 
@@ -146,12 +149,14 @@ std::string CheckPiecePlaces(bool humanMoveOpen) {
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
         const PlayerRecord& piece = Game.Players[p];
         const Square at{piece.col, piece.row};
-        if (!IsOnBoard(at.col, at.row)) return Say("player %d stands off the board at (%d, %d)", p + 1, at.col, at.row);
+        if (!IsOnBoard(at.col, at.row))
+            return Say("player %d stands off the board at (%d, %d)", p + 1, at.col, at.row);
         if (!IsRoom(at.col, at.row)) continue;
         if (p == 0 && humanMoveOpen && IsDoor(at.col, at.row)) continue;
         const int16_t room = RoomAt(at.col, at.row);
         const bool placed = at == PlayerRoomPlace(room, p) || (p == 0 && at == HumanRoomPlace(room));
-        if (!placed) return Say("player %d stands on room square (%d, %d) outside its place", p + 1, at.col, at.row);
+        if (!placed)
+            return Say("player %d stands on room square (%d, %d) outside its place", p + 1, at.col, at.row);
     }
     return {};
 }
@@ -200,10 +205,12 @@ Truth TruthOfTheDeal() {
 bool SheetsAsVerified(int16_t p, const KnowledgeNode* holders, const KnowledgeNode* exclusions,
                       bool dealVerified) {
     const VerifiedSheets& last = LastSheets[p];
-    return dealVerified && SameDeal(last.deal, LastDeal) && last.sheets.Matches(holders, exclusions, Game.UseMotives);
+    return dealVerified && SameDeal(last.deal, LastDeal) &&
+           last.sheets.Matches(holders, exclusions, Game.UseMotives);
 }
 
-void RememberSheets(int16_t p, const KnowledgeNode* holders, const KnowledgeNode* exclusions, bool dealVerified) {
+void RememberSheets(int16_t p, const KnowledgeNode* holders, const KnowledgeNode* exclusions,
+                    bool dealVerified) {
     VerifiedSheets& last = LastSheets[p];
     last.sheets.Take(holders, exclusions, Game.UseMotives);
     last.sheets.valid = dealVerified;
@@ -212,10 +219,29 @@ void RememberSheets(int16_t p, const KnowledgeNode* holders, const KnowledgeNode
 
 }  // namespace
 
-std::string CheckKnowledgeIsTrue() {
+namespace {
+
+// The deal of a game taken up with notes of the person's that say something
+// false: while it is in play the person's notes are beliefs, not checked.
+VerifiedDeal BeliefsDeal{};
+
+VerifiedDeal DealInPlay() {
+    VerifiedDeal deal{};
+    for (int p = 0; p < PLAYER_COUNT; ++p)
+        std::memcpy(deal.cards[p], Game.Hands[p].cards, sizeof deal.cards[p]);
+    deal.solution = Game.Solution;
+    deal.useMotives = Game.UseMotives;
+    deal.valid = true;
+    return deal;
+}
+
+bool PersonsNotesLeftOut() { return BeliefsDeal.valid && SameDeal(BeliefsDeal, DealInPlay()); }
+
+// The sheets of players first..last - 1.
+std::string CheckSheetsOf(int16_t first, int16_t last) {
     const bool dealVerified = SameDealAsVerified();
     bool allAsVerified = dealVerified;
-    for (int16_t p = 0; p < PLAYER_COUNT && allAsVerified; ++p) {
+    for (int16_t p = first; p < last && allAsVerified; ++p) {
         const KnowledgeNode* holders = Game.KnowledgeHeads[p];
         allAsVerified = holders && holders->next && SheetsAsVerified(p, holders, holders->next, true);
     }
@@ -227,7 +253,7 @@ std::string CheckKnowledgeIsTrue() {
         truth.deal = LastDeal;
         truth.deal.valid = dealVerified;
     }
-    for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
+    for (int16_t p = first; p < last; ++p) {
         const KnowledgeNode* holders = Game.KnowledgeHeads[p];
         const KnowledgeNode* exclusions = holders ? holders->next : nullptr;
         if (!holders || !exclusions) return Say("player %d has no knowledge sheets", p + 1);
@@ -257,6 +283,16 @@ std::string CheckKnowledgeIsTrue() {
     }
     return {};
 }
+
+}  // namespace
+
+std::string CheckKnowledgeIsTrue() { return CheckSheetsOf(PersonsNotesLeftOut() ? 1 : 0, PLAYER_COUNT); }
+
+std::string CheckComputersKnowledgeIsTrue() { return CheckSheetsOf(1, PLAYER_COUNT); }
+
+bool PersonsNotesAreTrue() { return CheckSheetsOf(0, 1).empty(); }
+
+void TakePersonsNotesAsBeliefs(bool beliefs) { BeliefsDeal = beliefs ? DealInPlay() : VerifiedDeal{}; }
 
 std::string FirstBrokenRule(bool humanMoveOpen) {
     std::string broken = CheckCardsInPlay();

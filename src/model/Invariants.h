@@ -19,8 +19,21 @@ std::string CheckOccupiedFlags(bool humanMoveOpen);
 // that room (the human during an open move may also stand on a door).
 std::string CheckPiecePlaces(bool humanMoveOpen);
 
-// Every player's holder and exclusion sheets state only true facts.
+// Every player's holder and exclusion sheets state only true facts; the
+// person's are left out while they are taken as beliefs (below).
 std::string CheckKnowledgeIsTrue();
+
+// The same for the computers' sheets alone: the computers learn only true facts.
+std::string CheckComputersKnowledgeIsTrue();
+
+// The person's two sheets state only true facts.
+bool PersonsNotesAreTrue();
+
+// The person's notes are the person's beliefs and may be wrong. A game taken
+// up from a saved file with notes that say something false goes on with them:
+// while its deal is in play, the person's sheets are left out of the
+// knowledge check. False: every player's sheets are checked again.
+void TakePersonsNotesAsBeliefs(bool beliefs);
 
 // All of the above, the first broken rule first.
 std::string FirstBrokenRule(bool humanMoveOpen);

@@ -8,6 +8,7 @@
 
 #include "engine/TurnEngine.h"
 #include "model/Invariants.h"
+#include "model/LoadedGameRules.h"
 
 namespace {
 
@@ -69,11 +70,16 @@ bool SeatsAreDistinct(const GameState& s) {
     return true;
 }
 
+// The reasons a saved game is refused, in the player's words: they never
+// tell who holds which card.
+constexpr const char* BREAKS_THE_RULES = "it breaks the rules of play";
+
 bool RestoreGame(const SavedGame& saved, std::string* why) {
     const GameState before = Game;  // its settings come back when the save is refused
     auto refuse = [why, &before](const std::string& reason) {
         if (why) *why = reason;
         FreeKnowledgeLists();
+        TakePersonsNotesAsBeliefs(false);
         std::memcpy(Game.CardSetFile, before.CardSetFile, sizeof Game.CardSetFile);
         std::memcpy(Game.PlayerName, before.PlayerName, sizeof Game.PlayerName);
         std::memcpy(Game.ComputerNames, before.ComputerNames, sizeof Game.ComputerNames);
@@ -84,7 +90,8 @@ bool RestoreGame(const SavedGame& saved, std::string* why) {
         DealAfterOptions();
         return false;
     };
-    if (!SeatsAreDistinct(saved.state)) return refuse("two players share a piece or a character");
+    if (saved.state.Phase == GamePhase::Over) return refuse("the game had ended");
+    if (!SeatsAreDistinct(saved.state)) return refuse(BREAKS_THE_RULES);
     FreeKnowledgeLists();
     const GameState& s = saved.state;
     // The board's fixed squares come from its tables; only who stands where is saved.
@@ -101,25 +108,19 @@ bool RestoreGame(const SavedGame& saved, std::string* why) {
     for (KnowledgeList& head : Game.KnowledgeHeads) head = nullptr;
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
         if (saved.knowledge[p].size() < FIRST_MEMO || !PutKnowledge(p, saved.knowledge[p]))
-            return refuse("a player's notes are missing");
+            return refuse("it is damaged (a player's notes are missing)");
     }
     RestoreGameRandom(saved.random);
     RestoreCaseLog(saved.caseLog);
-    if (Game.Phase == GamePhase::HumanMoving && Game.Moving) {
-        // The move begins again where the dice were taken, with the same roll.
-        Game.Players[0].col = Game.MoveStart.col;
-        Game.Players[0].row = Game.MoveStart.row;
-        Game.StepsTaken = 0;
-    }
-    if (Game.Phase == GamePhase::NotStarted) return refuse("the game had not started");
-    if (Game.Phase == GamePhase::Over) return refuse("the game had ended");
-    if (Game.Phase == GamePhase::ComputerPlaying) Game.Phase = GamePhase::TurnDue;  // played again from its start
-    const bool humanTurn = Game.Phase == GamePhase::HumanBeforeRoll || Game.Phase == GamePhase::HumanMoving ||
-                           Game.Phase == GamePhase::HumanAfterMove || Game.Phase == GamePhase::HumanSuggested;
-    if (humanTurn != (Game.CurrentPlayer == 0) && Game.Phase != GamePhase::TurnDue)
-        return refuse("the turn belongs to another player");
-    const std::string broken = FirstBrokenRule(Game.Phase == GamePhase::HumanMoving && Game.Moving != 0);
-    if (!broken.empty()) return refuse("it breaks the rules of play: " + broken);
+    if (Game.Phase == GamePhase::ComputerPlaying)
+        Game.Phase = GamePhase::TurnDue;  // played again from its start
+    if (!FirstRuleBrokenByLoadedGame().empty()) return refuse(BREAKS_THE_RULES);
+    // The person's notes are beliefs, kept as they are, true or not.
+    TakePersonsNotesAsBeliefs(!PersonsNotesAreTrue());
+    // An open move goes on as the save left it: from the square the piece
+    // stands on, with the steps it has left (a piece on its room's exit door
+    // at the start of a move is not in the room). A move whose end was on its
+    // way ends where the piece stands.
     if (Game.Phase == GamePhase::HumanMoving && !Game.Moving) {
         TurnScreen none;
         EndHumanMove(none);

@@ -3,11 +3,13 @@
 
 #include "SaveFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
 
 #include "engine/TurnScreen.h"
+#include "model/LoadedGameRules.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr int MAX_NODES = 1000;       // far more memos than any game makes
 constexpr int MAX_LOG = 100000;       // entries of the case log
 constexpr int MAX_JOURNAL = 1000;     // answers inside one turn
 constexpr int MAX_EXTRAS = 32;
-constexpr int MAX_ROUND = 100000;
+constexpr int16_t MAX_ROUND = INT16_MAX;  // the width of the field it fills
 
 // ---- writing ----------------------------------------------------------------
 
@@ -60,9 +62,14 @@ void Nodes(Writer& w, const KnowledgeCopy& nodes) {
 
 // ---- reading ----------------------------------------------------------------
 
+// Why a text is refused, in the player's words.
 struct Failure {
     std::string why;
 };
+
+const char* const CUT_SHORT = "it is cut short";
+
+Failure DamagedAt(int line) { return Failure{"it is damaged (line " + std::to_string(line) + ")"}; }
 
 class Reader {
 public:
@@ -72,17 +79,21 @@ public:
 
     // The next line, which must start with `key`; its fields follow.
     void Line(const char* key) {
-        if (AtEnd()) throw Failure{"it is cut short"};
+        if (AtEnd()) throw Failure{CUT_SHORT};
         const size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) throw Failure{"it is cut short"};
+        if (end == std::string_view::npos) throw Failure{CUT_SHORT};
         line_ = text_.substr(pos_, end - pos_);
         pos_ = end + 1;
+        ++lineNumber_;
         field_ = 0;
         const std::string_view k(key);
         if (line_.substr(0, k.size()) != k || (line_.size() > k.size() && line_[k.size()] != ' '))
-            throw Failure{std::string("a \"") + key + "\" line is missing or out of place"};
+            throw Damaged();
         field_ = k.size();
     }
+    // The line read last is damaged.
+    Failure Damaged() const { return DamagedAt(lineNumber_); }
+    int LineNumber() const { return lineNumber_; }
     bool NextLineIs(const char* key) const {
         const std::string_view k(key);
         const std::string_view rest = text_.substr(pos_);
@@ -91,51 +102,51 @@ public:
 
     int64_t N(int64_t low, int64_t high) {
         const auto value = Number<int64_t>();
-        if (value < low || value > high) throw Failure{"a number is out of its range"};
+        if (value < low || value > high) throw Damaged();
         return value;
     }
-    int16_t S(int64_t low, int64_t high) { return static_cast<int16_t>(N(low, high)); }
+    // A number for a 16-bit field: its range always lies within the field's width.
+    int16_t S(int16_t low, int16_t high) { return static_cast<int16_t>(N(low, high)); }
     uint64_t U() { return Number<uint64_t>(); }
     // The rest of the line as text of at most width - 1 plain characters.
     template <size_t Width>
     void Text(char (&out)[Width]) {
         std::string_view rest;
         if (field_ < line_.size()) {
-            if (line_[field_] != ' ') throw Failure{"a name cannot be read"};
+            if (line_[field_] != ' ') throw Damaged();
             rest = line_.substr(field_ + 1);
         }
-        if (rest.size() >= Width) throw Failure{"a name is too long"};
+        if (rest.size() >= Width) throw Damaged();
         for (char ch : rest)
-            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) throw Failure{"a name holds a control character"};
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) throw Damaged();
         rest.copy(out, rest.size());
         out[rest.size()] = '\0';
         field_ = line_.size();
     }
     std::string Word() {
-        if (field_ >= line_.size() || line_[field_] != ' ') throw Failure{"a name cannot be read"};
+        if (field_ >= line_.size() || line_[field_] != ' ') throw Damaged();
         const size_t start = field_ + 1;
         size_t end = line_.find(' ', start);
         if (end == std::string_view::npos) end = line_.size();
-        if (end == start || end - start > 32) throw Failure{"a name cannot be read"};
+        if (end == start || end - start > 32) throw Damaged();
         field_ = end;
         return std::string(line_.substr(start, end - start));
     }
     void Done() {
-        if (field_ != line_.size()) throw Failure{"a line has too many fields"};
+        if (field_ != line_.size()) throw Damaged();
     }
 
 private:
     // The next field, a whole number of type T after one space.
     template <typename T>
     T Number() {
-        if (field_ >= line_.size() || line_[field_] != ' ') throw Failure{"a line has too few numbers"};
+        if (field_ >= line_.size() || line_[field_] != ' ') throw Damaged();
         ++field_;
         T value = 0;
         const char* first = line_.data() + field_;
         const char* last = line_.data() + line_.size();
         const auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec != std::errc() || ptr == first || (ptr != last && *ptr != ' '))
-            throw Failure{"a number cannot be read"};
+        if (ec != std::errc() || ptr == first || (ptr != last && *ptr != ' ')) throw Damaged();
         field_ = static_cast<size_t>(ptr - line_.data());
         return value;
     }
@@ -144,6 +155,7 @@ private:
     size_t pos_ = 0;
     std::string_view line_;
     size_t field_ = 0;
+    int lineNumber_ = 0;
 };
 
 Square ReadSquare(Reader& r) {
@@ -161,7 +173,9 @@ CardQuad ReadQuad(Reader& r) {
     return q;
 }
 
-KnowledgeNode ReadNode(Reader& r, int index) {
+// Node `index` of `owner`'s notes. Only the form is checked here: whether
+// the notes are true is a rule of play (and the person's need not be).
+KnowledgeNode ReadNode(Reader& r, int index, int16_t owner, bool motives) {
     r.Line("node");
     KnowledgeNode node{};
     if (index < FIRST_MEMO) {
@@ -170,21 +184,41 @@ KnowledgeNode ReadNode(Reader& r, int index) {
             node.cell[c] = index == HOLDER_SHEET ? r.S(0, IN_ENVELOPE) : r.S(INT16_MIN, INT16_MAX);
         if (index == HOLDER_SHEET)
             for (int16_t c = 0; c < CARD_COUNT; ++c)
-                if (node.cell[c] > PLAYER_COUNT && node.cell[c] != IN_ENVELOPE) throw Failure{"a note names no player"};
+                if (node.cell[c] > PLAYER_COUNT && node.cell[c] != IN_ENVELOPE) throw r.Damaged();
     } else {
         node.header = r.S(-PLAYER_COUNT, PLAYER_COUNT);
-        if (node.header == 0) throw Failure{"a memo names no player"};
         for (int16_t c = 0; c < CARD_COUNT; ++c) node.cell[c] = r.S(0, PLAYER_COUNT);
+        if (!IsWellFormedMemo(node, owner, motives)) throw r.Damaged();
     }
     r.Done();
     return node;
 }
 
-KnowledgeCopy ReadNodes(Reader& r, int count) {
+KnowledgeCopy ReadNodes(Reader& r, int count, int16_t owner, bool motives) {
     KnowledgeCopy nodes;
     nodes.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) nodes.push_back(ReadNode(r, i));
+    for (int i = 0; i < count; ++i) nodes.push_back(ReadNode(r, i, owner, motives));
     return nodes;
+}
+
+// The value an answer of its kind can carry.
+bool AnswerValueFits(JournalKind kind, int16_t value) {
+    switch (kind) {
+        case JournalKind::ThrowDice:  // a total of two dice, or none when they were taken before they turned
+            return value == 0 || (value >= 2 && value <= 12);
+        case JournalKind::NameSuggestion:
+        case JournalKind::NameAccusation:
+            return value == 0 || value == 1;
+        case JournalKind::HumanShows:  // a slot of the hand, -1 none, or not asked
+            return value == NOT_ASKED || (value >= -1 && value < 6);
+        default:
+            return value == 0;
+    }
+}
+
+// Cards named in a suggestion or an accusation: one of each category in play.
+bool NamesEveryCategory(const CardQuad& q, bool motives) {
+    return q.suspect >= 0 && q.weapon >= 0 && q.room >= 0 && (!motives || q.motive >= 0);
 }
 
 SavedGame Read(Reader& r) {
@@ -194,6 +228,15 @@ SavedGame Read(Reader& r) {
     r.Line(MAGIC);
     if (r.N(0, INT32_MAX) != SAVED_GAME_VERSION) throw Failure{"it was written by another version of the game"};
     r.Done();
+    const bool motives = [&] {
+        // Read ahead of its turn: the form of the memos depends on it.
+        Reader ahead = r;
+        ahead.Line("level");
+        ahead.S(NOVICE, EXPERT);
+        ahead.Done();
+        ahead.Line("motives");
+        return ahead.S(0, 1) != 0;
+    }();
     r.Line("level"); s.Level = r.S(NOVICE, EXPERT); r.Done();
     r.Line("motives"); s.UseMotives = r.S(0, 1); r.Done();
     r.Line("piece-setting"); s.PieceSetting = r.S(PIECE_RED, PIECE_YELLOW); r.Done();
@@ -223,7 +266,7 @@ SavedGame Read(Reader& r) {
     r.Line("solution"); s.Solution = ReadQuad(r); r.Done();
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
         r.Line("piece");
-        if (r.N(0, 3) != p) throw Failure{"the pieces are out of order"};
+        if (r.N(0, 3) != p) throw r.Damaged();
         PlayerRecord& player = s.Players[p];
         player.piece = r.S(PIECE_RED, PIECE_YELLOW);
         player.character = r.S(0, SUSPECT_COUNT - 1);
@@ -236,17 +279,17 @@ SavedGame Read(Reader& r) {
     }
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
         r.Line("hand");
-        if (r.N(0, 3) != p) throw Failure{"the hands are out of order"};
+        if (r.N(0, 3) != p) throw r.Damaged();
         for (int16_t& card : s.Hands[p].cards) card = r.S(0, CARD_COUNT);
         for (int16_t& seen : s.Hands[p].shownTo) seen = r.S(0, (1 << PLAYER_COUNT) - 1);
         r.Done();
     }
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
         r.Line("knowledge");
-        if (r.N(0, 3) != p) throw Failure{"the notes are out of order"};
+        if (r.N(0, 3) != p) throw r.Damaged();
         const int count = static_cast<int>(r.N(FIRST_MEMO, MAX_NODES));
         r.Done();
-        g.knowledge[p] = ReadNodes(r, count);
+        g.knowledge[p] = ReadNodes(r, count, p, motives);
     }
     r.Line("occupied");
     const int occupied = static_cast<int>(r.N(0, 64));
@@ -282,14 +325,17 @@ SavedGame Read(Reader& r) {
         JournalEntry e;
         e.kind = static_cast<JournalKind>(r.S(0, static_cast<int>(JournalKind::Count) - 1));
         e.value = r.S(NOT_ASKED, 12);
+        if (!AnswerValueFits(e.kind, e.value)) throw r.Damaged();
         e.cards = ReadQuad(r);
+        const bool naming = e.kind == JournalKind::NameSuggestion || e.kind == JournalKind::NameAccusation;
+        if (naming && e.value && !NamesEveryCategory(e.cards, motives)) throw r.Damaged();
         e.random.state = r.U();
         e.random.fixedSeedUsed = r.N(0, 1) != 0;
         const int notes = static_cast<int>(r.N(0, MAX_NODES));
-        if (notes == 1) throw Failure{"an answer's notes are cut short"};
+        if (notes == 1) throw r.Damaged();
         r.Done();
         e.hasNotes = notes > 0;
-        if (e.hasNotes) e.notes = ReadNodes(r, notes);
+        if (e.hasNotes) e.notes = ReadNodes(r, notes, 0, motives);
         g.journal.push_back(std::move(e));
     }
     r.Line("extras");
@@ -397,15 +443,18 @@ std::optional<SavedGame> ParseSavedGame(std::string_view text, std::string* why)
     // The last line carries the checksum of everything before it.
     if (text.empty()) return fail("it is empty");
     if (text.substr(0, std::string_view(MAGIC).size()) != MAGIC) return fail("it is not a saved game");
-    if (text.back() != '\n') return fail("it is cut short");
+    if (text.back() != '\n') return fail(CUT_SHORT);
     const size_t lastStart = text.rfind('\n', text.size() - 2);
     const size_t bodyEnd = lastStart == std::string_view::npos ? 0 : lastStart + 1;
     const std::string_view last = text.substr(bodyEnd, text.size() - 1 - bodyEnd);
-    if (last.size() != 14 || last.substr(0, 6) != "crc32 ") return fail("it is cut short");
+    if (last.size() != 14 || last.substr(0, 6) != "crc32 ") return fail(CUT_SHORT);
     uint32_t crc = 0;
     const auto [ptr, ec] = std::from_chars(last.data() + 6, last.data() + last.size(), crc, 16);
-    if (ec != std::errc() || ptr != last.data() + last.size()) return fail("its checksum cannot be read");
     const std::string_view body = text.substr(0, bodyEnd);
+    if (ec != std::errc() || ptr != last.data() + last.size()) {
+        const auto lines = std::count(body.begin(), body.end(), '\n');
+        return fail(DamagedAt(static_cast<int>(lines) + 1).why);
+    }
     // The version is told before the checksum: another version may sum differently.
     {
         Reader head(body);
@@ -420,7 +469,7 @@ std::optional<SavedGame> ParseSavedGame(std::string_view text, std::string* why)
     Reader r(body);
     try {
         SavedGame g = Read(r);
-        if (!r.AtEnd()) throw Failure{"it holds more than a saved game"};
+        if (!r.AtEnd()) throw DamagedAt(r.LineNumber() + 1);
         return g;
     } catch (const Failure& f) {
         return fail(f.why);

@@ -18,6 +18,7 @@ protected:
         ResetGameState();
         Game.UseMotives = GetParam();
         SetFixedSeed(11);
+        TakePersonsNotesAsBeliefs(false);
         NewGameBoard();
         ASSERT_TRUE(NewDeal());
         SetFixedSeed(std::nullopt);
@@ -38,7 +39,8 @@ TEST_P(Invariants, EachCorruptionIsFound) {
         std::function<void(Invariants&)> corrupt;
         std::function<std::string()> check;
     } const cases[] = {
-        {"a card dealt twice", [](Invariants& t) { Game.Hands[1].cards[0] = t.CardOf(2, 0); }, CheckCardsInPlay},
+        {"a card dealt twice", [](Invariants& t) { Game.Hands[1].cards[0] = t.CardOf(2, 0); },
+         CheckCardsInPlay},
         {"a card lost", [](Invariants&) { Game.Hands[3].cards[0] = 0; }, CheckCardsInPlay},
         {"a stray OCCUPIED", [](Invariants&) { Game.Board.cell[20][3] |= OCCUPIED; },
          [] { return CheckOccupiedFlags(false); }},
@@ -59,7 +61,9 @@ TEST_P(Invariants, EachCorruptionIsFound) {
          [](Invariants& t) { Game.KnowledgeHeads[0]->cell[CardIndexOfNumber(t.CardOf(3, 1))] = IN_ENVELOPE; },
          CheckKnowledgeIsTrue},
         {"a false exclusion",
-         [](Invariants& t) { Game.KnowledgeHeads[2]->next->cell[CardIndexOfNumber(t.CardOf(1, 2))] |= 1 << 1; },
+         [](Invariants& t) {
+             Game.KnowledgeHeads[2]->next->cell[CardIndexOfNumber(t.CardOf(1, 2))] |= 1 << 1;
+         },
          CheckKnowledgeIsTrue},
     };
     for (const Case& c : cases) {
@@ -77,6 +81,33 @@ TEST_P(Invariants, TheHumansOpenMoveIsLeftOut) {
     Game.Players[0].row = DoorSquares[2].row;
     EXPECT_EQ(FirstBrokenRule(true), "");
     EXPECT_NE(FirstBrokenRule(false), "");
+}
+
+// Notes of the person's that say something false, taken as beliefs, are left
+// out of the check while their deal is in play; the computers' never are.
+TEST_P(Invariants, ThePersonsBeliefsAreLeftOutForTheirDealOnly) {
+    const int16_t c = CardIndexOfNumber(CardOf(2, 0));
+    Game.KnowledgeHeads[0]->next->cell[c] |= 1 << 2;  // "player 3 lacks it", though player 3 holds it
+    EXPECT_FALSE(PersonsNotesAreTrue());
+    EXPECT_NE(FirstBrokenRule(false), "");
+    EXPECT_EQ(CheckComputersKnowledgeIsTrue(), "");
+
+    TakePersonsNotesAsBeliefs(true);
+    EXPECT_EQ(FirstBrokenRule(false), "");
+    Game.KnowledgeHeads[1]->cell[c] = 4;  // a computer gives the card to player 4
+    EXPECT_NE(FirstBrokenRule(false), "");
+    EXPECT_NE(CheckComputersKnowledgeIsTrue(), "");
+    Game.KnowledgeHeads[1]->cell[c] = 0;
+    EXPECT_EQ(FirstBrokenRule(false), "");
+
+    // Another deal: the person's notes are checked again.
+    SetFixedSeed(12);
+    ASSERT_TRUE(NewDeal());
+    SetFixedSeed(std::nullopt);
+    const int16_t d = CardIndexOfNumber(CardOf(2, 0));
+    Game.KnowledgeHeads[0]->next->cell[d] |= 1 << 2;
+    EXPECT_NE(FirstBrokenRule(false), "");
+    TakePersonsNotesAsBeliefs(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutMotives, Invariants, ::testing::Values(int16_t{0}, int16_t{1}));
