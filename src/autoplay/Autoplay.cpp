@@ -42,6 +42,7 @@ bool ApplyRunSettings(const AutoplaySettings& settings) {
         ScreensModule = screens;
         Game.UseMotives = static_cast<int16_t>(*settings.motives);
         DealAfterOptions();
+        KeepDealtGame();
         ShowPhase(MainWindow);
         InvalidateRect(MainWindow, nullptr, TRUE);
     }
