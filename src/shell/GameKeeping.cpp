@@ -28,10 +28,6 @@
 
 namespace {
 
-// A step of a move is written without flushing the file when this is false:
-// see docs/saved-game.md for what that costs and buys.
-constexpr bool STEPS_FLUSHED = true;
-
 SavedGame CommandStart;
 bool CommandStartKept = false;
 std::vector<JournalEntry> Replay;
@@ -87,9 +83,9 @@ void ShowNoticeDue() {
 }
 
 void TellWriteFailed(const SafeWriteResult& result) {
-    std::string text = std::string("The game in progress cannot be kept in ") + SavedGamePath + ": " +
+    std::string text = std::string("The game in progress cannot be kept in\n") + SavedGamePath + ":\n" +
                        SafeWriteReason(result) +
-                       ".\nPlay goes on, but if the window is closed or the program stops, the game cannot "
+                       ".\n\nPlay goes on, but if the window is closed or the program stops, the game cannot "
                        "be taken up again from here.";
     if (FileHoldsThisGame() && !FolderWritable(SavedGamePath))
         text += "\nWhen it ends, its result will not be counted: its saved game cannot be removed from there, "
@@ -103,10 +99,12 @@ void Write(SavedGame game, SaveMoment moment) {
     // A game the built-in player took part in stays uncounted after a restart too.
     if (GameWasWatched()) game.extras.emplace_back("watched", 1);
     SafeWriteOptions options;
-    // A kill loses nothing written; the folder's flush keeps the rename from
-    // a power cut, once a turn and at a deal.
+    // The file is always flushed before its rename: a power cut then leaves
+    // the old file or the new one, never a damaged one (which would cost the
+    // whole game). The folder's flush only keeps the newest rename from a
+    // power cut, so it is paid once a turn and at a deal; a kill loses
+    // nothing either way.
     options.flushFolder = moment == SaveMoment::TurnPassed || moment == SaveMoment::Dealt;
-    options.flushFile = moment != SaveMoment::Step || STEPS_FLUSHED;
     const SafeWriteResult result = WriteFileAtomically(SavedGamePath, FormatSavedGame(game), options);
     if (result) FileDeal = DealOf(game.state);
     else TellWriteFailed(result);

@@ -57,8 +57,9 @@ ln -s "$out/records.target" "$run/vtl_name.dat"
 log=$("$run"/vestrel --autoplay 2 --seed 5 2>&1)
 grep -q '^game 2:' <<<"$log" || fail "records link: the games were not played: $log"
 [ -L "$run/vtl_name.dat" ] || fail "records link: the link was replaced"
-[ "$(grep -c "^Vestrel: The result of this game cannot be counted in the players records .*: it is a symbolic link" \
-  <<<"$log")" -eq 1 ] || fail "records link: not one message: $log"
+[ "$(grep -c "^Vestrel: The result of this game cannot be counted in the players records" <<<"$log")" -eq 1 ] &&
+  grep -qx "it is a symbolic link, which the game does not follow." <<<"$log" ||
+  fail "records link: not one message saying why: $log"
 for name in settings records saved oldtemp; do
   cmp -s "$out/$name.target" "$out/$name.copy" || fail "links: the $name link's target was written"
 done
@@ -104,7 +105,8 @@ for attempt in 1 2 3; do
   log=$(play "$home" --autoplay 1)
   grep -q '^game 1:' <<<"$log" || fail "read-only state, run $attempt: the game was not played: $log"
   boxes=$(grep -c '^Vestrel: The game in progress cannot be kept' <<<"$log")
-  [ "$boxes" -eq 1 ] || fail "read-only state, run $attempt: $boxes boxes about the game kept: $log"
+  [ "$boxes" -eq 1 ] && grep -qx "the folder or the file may not be written." <<<"$log" ||
+    fail "read-only state, run $attempt: $boxes boxes about the game kept: $log"
   cmp -s "$home/data/vestrel/vtl_name.dat" "$out/no-games.dat" ||
     fail "read-only state, run $attempt: a game whose save stays was counted"
 done
@@ -125,7 +127,8 @@ chmod 444 "$home/data/vestrel/vtl_name.dat"
 log=$(play "$home" --autoplay 3 --seed 5)
 [ "$(grep -c '^game [0-9]:' <<<"$log")" -eq 3 ] || fail "read-only records: not every game was played: $log"
 boxes=$(grep -c '^Vestrel: The result of this game cannot be counted' <<<"$log")
-[ "$boxes" -eq 1 ] || fail "read-only records: $boxes boxes: $log"
+[ "$boxes" -eq 1 ] && grep -qx "the file or its folder may not be written." <<<"$log" ||
+  fail "read-only records: $boxes boxes: $log"
 cmp -s "$home/data/vestrel/vtl_name.dat" "$out/no-games.dat" || fail "read-only records: the file changed"
 
 [ "$failures" -eq 0 ] && echo "no link written through, no game counted twice, one box each"
