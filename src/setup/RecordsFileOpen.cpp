@@ -43,7 +43,8 @@ bool IsPlainFile(int fd) {
 // name, then renamed) while this one waited for the lock: the lock then
 // belongs to the old file, and the file is opened again.
 bool StillTheFile(int fd, const char* path) {
-    struct stat opened {}, named {};
+    struct stat opened {};
+    struct stat named {};
     return fstat(fd, &opened) == 0 && lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
 }
