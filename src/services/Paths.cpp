@@ -130,7 +130,8 @@ bool BuildPaths(const char* programFileName) {
         std::memcpy(ProgramDir, "./", sizeof "./");
     }
     if (!Join(RecordsPath, ProgramDir, "vtl_name.dat") || !Join(HelpPath, ProgramDir, "vestrel.hlp") ||
-        !Join(IniPath, ProgramDir, "vestrel.ini") || !Join(SavedGamePath, ProgramDir, SavedGameName.c_str())) {
+        !Join(IniPath, ProgramDir, "vestrel.ini") ||
+        !Join(SavedGamePath, ProgramDir, SavedGameName.c_str())) {
         Clear();
         return false;
     }

@@ -43,9 +43,10 @@ void TakeUpSavedGame(HWND window) {
     }
     ShowPhase(window);
     ShowHumanOnStatusLine();
-    const std::string text = Game.Phase == GamePhase::NotStarted
-                                 ? std::string("The game dealt last time is back.")
-                                 : "The game in progress was resumed (round " + std::to_string(Game.Round) + ").";
+    const std::string text =
+        Game.Phase == GamePhase::NotStarted
+            ? std::string("The game dealt last time is back.")
+            : "The game in progress was resumed (round " + std::to_string(Game.Round) + ").";
     ShowNews(text.c_str());
     InvalidateRect(window, nullptr, TRUE);
 }

@@ -88,8 +88,9 @@ void TellWriteFailed(const SafeWriteResult& result) {
                        ".\n\nPlay goes on, but if the window is closed or the program stops, the game cannot "
                        "be taken up again from here.";
     if (FileHoldsThisGame() && !FolderWritable(SavedGamePath))
-        text += "\nWhen it ends, its result will not be counted: its saved game cannot be removed from there, "
-                "and the next start takes it up again.";
+        text +=
+            "\nWhen it ends, its result will not be counted: its saved game cannot be removed from there, "
+            "and the next start takes it up again.";
     Tell(text);
 }
 
@@ -106,8 +107,10 @@ void Write(SavedGame game, SaveMoment moment) {
     // nothing either way.
     options.flushFolder = moment == SaveMoment::TurnPassed || moment == SaveMoment::Dealt;
     const SafeWriteResult result = WriteFileAtomically(SavedGamePath, FormatSavedGame(game), options);
-    if (result) FileDeal = DealOf(game.state);
-    else TellWriteFailed(result);
+    if (result)
+        FileDeal = DealOf(game.state);
+    else
+        TellWriteFailed(result);
     if (Listener) Listener(moment);
 }
 
@@ -205,8 +208,10 @@ void CommandEnded(int commandId) {
     CommandStartKept = false;
     if (GameInProgress()) {
         SaveMoment moment = SaveMoment::Command;
-        if (commandId == CMD_DONE && Game.Phase == GamePhase::TurnDue) moment = SaveMoment::TurnPassed;
-        else if (commandId == CMD_STEP_TAKEN) moment = SaveMoment::Step;
+        if (commandId == CMD_DONE && Game.Phase == GamePhase::TurnDue)
+            moment = SaveMoment::TurnPassed;
+        else if (commandId == CMD_STEP_TAKEN)
+            moment = SaveMoment::Step;
         Write(CaptureGame(), moment);
     } else if (Game.Phase == GamePhase::NotStarted) {
         Write(CaptureGame(), SaveMoment::Dealt);  // a new deal: the game before was given up

@@ -26,9 +26,11 @@ ScoreAction ActionOfResult() {
 void CountGameResult() {
     std::string why;
     // No record of the player's name (or no name) counts nothing, and says nothing.
-    if (ApplyScoreAction(RecordsPath, Game.PlayerName, ActionOfResult(), Game.Level, &why) || why.empty()) return;
-    const std::string text = std::string("The result of this game cannot be counted in the players records\n") +
-                             RecordsPath + ":\n" + why + ".\n\nPlay goes on; the records stay as they were.";
+    if (ApplyScoreAction(RecordsPath, Game.PlayerName, ActionOfResult(), Game.Level, &why) || why.empty())
+        return;
+    const std::string text =
+        std::string("The result of this game cannot be counted in the players records\n") + RecordsPath +
+        ":\n" + why + ".\n\nPlay goes on; the records stay as they were.";
     std::fprintf(stderr, "vestrel: %s\n", text.c_str());
     if (FailureTold) return;
     FailureTold = true;

@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int CLAIM_WAIT_MS = 3000;      // a copy starting up or ending gets this long
-constexpr int ANSWER_WAIT_MS = 1500;     // a running copy answers at once unless it is stuck
+constexpr int CLAIM_WAIT_MS = 3000;   // a copy starting up or ending gets this long
+constexpr int ANSWER_WAIT_MS = 1500;  // a running copy answers at once unless it is stuck
 constexpr const char* RAISE = "raise\n";
 constexpr const char* RAISED = "raised\n";
 
@@ -53,8 +53,8 @@ sockaddr_un AddressFor(const std::string& folder, socklen_t* length) {
     uint64_t hash = 1469598103934665603ull;  // FNV-1a: the same in every build
     for (unsigned char c : folder) hash = (hash ^ c) * 1099511628211ull;
     char name[64];
-    const int n = std::snprintf(name, sizeof name, "vestrel-%lu-%016llx", static_cast<unsigned long>(getuid()),
-                                static_cast<unsigned long long>(hash));
+    const int n = std::snprintf(name, sizeof name, "vestrel-%lu-%016llx",
+                                static_cast<unsigned long>(getuid()), static_cast<unsigned long long>(hash));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path + 1, name, static_cast<size_t>(n));  // sun_path[0] stays 0: abstract

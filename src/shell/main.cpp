@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "Entry.h"
-#include "autoplay/AutoplayProgram.h"
-#include "autoplay/WatchGame.h"
 #include "MainWindow.h"
 #include "Relaunch.h"
 #include "Screenshot.h"
@@ -23,6 +21,8 @@
 #include "StartZoom.h"
 #include "StartupOptions.h"
 #include "Watching.h"
+#include "autoplay/AutoplayProgram.h"
+#include "autoplay/WatchGame.h"
 #include "model/GameRandom.h"
 #include "platform/Windows.h"
 #include "saving/SaveFile.h"
@@ -88,8 +88,9 @@ std::optional<int> ClaimTheGame(bool automaticPlay, bool* ownSave) {
         case GameClaim::Taken:
             SetSavedGameName(PrivateSavedGameName().c_str());
             *ownSave = true;
-            std::fprintf(stderr, "vestrel: another copy plays the game kept in this folder; this automatic play "
-                                 "keeps its own game apart\n");
+            std::fprintf(stderr,
+                         "vestrel: another copy plays the game kept in this folder; this automatic play "
+                         "keeps its own game apart\n");
             return std::nullopt;
         case GameClaim::Raised:
             std::fprintf(stderr, "vestrel: the game is already open; its window was brought to the front\n");
@@ -97,9 +98,10 @@ std::optional<int> ClaimTheGame(bool automaticPlay, bool* ownSave) {
         case GameClaim::Unanswered:
             break;
     }
-    const std::string text = std::string("A game of Vestrel is already open with the game kept in ") + SavedGamePath +
-                             ", and its window could not be brought to the front.\n\nOnly one window plays that "
-                             "game at a time: please go on in the open one.";
+    const std::string text =
+        std::string("A game of Vestrel is already open with the game kept in ") + SavedGamePath +
+        ", and its window could not be brought to the front.\n\nOnly one window plays that "
+        "game at a time: please go on in the open one.";
     MessageBox(nullptr, text.c_str(), "Vestrel", MB_OK | MB_ICONINFORMATION);
     return 1;
 }
