@@ -131,5 +131,24 @@ boxes=$(grep -c '^Vestrel: The result of this game cannot be counted' <<<"$log")
   fail "read-only records: $boxes boxes: $log"
 cmp -s "$home/data/vestrel/vtl_name.dat" "$out/no-games.dat" || fail "read-only records: the file changed"
 
+# --- A full disk (a small file system of its own, where the superuser may make one) ---
+if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+  home=$(player_home)
+  touch "$run/vestrel.shared"  # a shared installation: the files go to the player's folders
+  mkdir -p "$out/full"
+  log=$(unshare -m sh -c '
+    mount -t tmpfs -o size=16k tmpfs "$1" && mkdir "$1/vestrel" &&
+      { dd if=/dev/zero of="$1/vestrel/filler" bs=1k count=64 2>/dev/null; true; } &&
+      cd "$2" && HOME="$2" XDG_CONFIG_HOME="$2/config" XDG_DATA_HOME="$2/data" XDG_STATE_HOME="$1" \
+        "$3" --autoplay 2 --seed 5 2>&1' sh "$out/full" "$home" "$run/vestrel")
+  [ "$(grep -c '^game [0-9]:' <<<"$log")" -eq 2 ] || fail "full disk: the games were not played: $log"
+  [ "$(grep -c '^Vestrel: The game in progress cannot be kept' <<<"$log")" -eq 1 ] &&
+    grep -qx "the disk is full." <<<"$log" || fail "full disk: not one box saying the disk is full: $log"
+  [ "$(od -An -j16 -N18 -td2 -w18 "$home/data/vestrel/vtl_name.dat" | awk '{ s = 0; for (i = 1; i <= 9; i++) s += $i; print s }')" \
+    -eq 2 ] || fail "full disk: the two games were not counted once each"
+else
+  echo "not the superuser: the full disk is left out"
+fi
+
 [ "$failures" -eq 0 ] && echo "no link written through, no game counted twice, one box each"
 exit $((failures > 0))
