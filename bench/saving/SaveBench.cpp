@@ -43,6 +43,23 @@ void BM_WholeSave(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeSave)->Unit(benchmark::kMicrosecond);
 
+// The write alone under each flush the game uses: 0 nothing flushed (a step,
+// were steps left unflushed), 1 the file (an answer, a command, a step), 2 the
+// file and its folder (a turn passed, a deal). Wall time: the flushes wait
+// for the disk, not the processor.
+void BM_WriteByFlush(benchmark::State& state) {
+    MidGame();
+    char dir[] = "/tmp/vestrel-save-bench.XXXXXX";
+    const std::string path = std::string(mkdtemp(dir)) + "/vestrel.sav";
+    const std::string text = FormatSavedGame(CaptureGame());
+    SafeWriteOptions options;
+    options.flushFile = state.range(0) >= 1;
+    options.flushFolder = state.range(0) >= 2;
+    for (auto _ : state) benchmark::DoNotOptimize(WriteFileAtomically(path, text, options));
+    RemoveSavedFile(path);
+}
+BENCHMARK(BM_WriteByFlush)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void BM_ReadAndCheck(benchmark::State& state) {
     MidGame();
     const std::string text = FormatSavedGame(CaptureGame());

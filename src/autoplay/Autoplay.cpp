@@ -42,6 +42,7 @@ bool ApplyRunSettings(const AutoplaySettings& settings) {
         ScreensModule = screens;
         Game.UseMotives = static_cast<int16_t>(*settings.motives);
         DealAfterOptions();
+        KeepDealtGame();
         ShowPhase(MainWindow);
         InvalidateRect(MainWindow, nullptr, TRUE);
     }
@@ -164,7 +165,9 @@ int RunAutoplay(const AutoplaySettings& settings) {
     AnimateComputerMoves = false;
     HintTallyOfRun() = HintTally{};
     const int token = AddDialogObserver(AnswerOpenedWindow);
-    // A game taken up from a cut-off run is finished first, as it was dealt.
+    // A game taken up from a cut-off run is finished first, as it was dealt
+    // (one cut off while its hand was shown starts here, its command posted).
+    PumpMessages();
     bool resumed = GameInProgress();
     if (!resumed && !ApplyRunSettings(settings)) {
         RemoveDialogObserver(token);

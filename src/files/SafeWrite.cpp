@@ -75,17 +75,18 @@ std::string UniqueTemporary(const std::string& path) {
     return FolderOf(path) + "/" + TemporaryPrefix(path) + tail;
 }
 
-void FlushFolder(const std::string& path) {
-    const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
-
 // Whether the process `pid` still runs (a process of another user counts as running).
 bool Running(long pid) { return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
 
 }  // namespace
+
+bool FlushFolderOf(const std::string& path) {
+    const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = fsync(fd) == 0;
+    close(fd);
+    return flushed;
+}
 
 std::string TemporaryPrefix(const std::string& path) { return NameOf(path) + ".new-"; }
 
@@ -135,7 +136,7 @@ SafeWriteResult WriteFileAtomically(const std::string& path, std::string_view by
     if (fd < 0) return {SafeWriteError::Other, EEXIST};
     // The new file is ours alone (O_EXCL): giving it the old file's mode is safe.
     bool ok = !exists || fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ok && WriteAll(fd, bytes) && fsync(fd) == 0;
+    ok = ok && WriteAll(fd, bytes) && (!options.flushFile || fsync(fd) == 0);
     int code = ok ? 0 : errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -149,7 +150,7 @@ SafeWriteResult WriteFileAtomically(const std::string& path, std::string_view by
         unlink(temporary.c_str());
         return Failed(code);
     }
-    if (options.flushFolder) FlushFolder(path);
+    if (options.flushFolder) FlushFolderOf(path);
     return {};
 }
 

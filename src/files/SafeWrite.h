@@ -13,6 +13,10 @@ struct SafeWriteOptions {
     // Flush the folder after the rename too, so that the rename itself
     // survives a power cut (the file's own data is always flushed first).
     bool flushFolder = true;
+    // Flush the new file's data before the rename. Left off only where losing
+    // the newest contents to a power cut costs little (the file is checked
+    // when read back, and a damaged one is set aside with a message).
+    bool flushFile = true;
     // The new file's permissions when there was none before (the process's
     // umask applies); an existing file's permissions are kept.
     unsigned newFileMode = 0644;
@@ -44,6 +48,10 @@ std::string SafeWriteReason(const SafeWriteResult& result);
 // running left behind (after a crash mid-write) are removed. Called by the
 // first write of each path in a run; also usable on its own.
 void RemoveStaleTemporaries(const std::string& path);
+
+// Flushes the folder holding `path` to the disk, so that a rename or a
+// removal in it survives a power cut. False when the folder cannot be flushed.
+bool FlushFolderOf(const std::string& path);
 
 // The temporary name's prefix for `path` (its file name, then ".new-").
 std::string TemporaryPrefix(const std::string& path);

@@ -22,6 +22,7 @@ char SavedGamePath[PATH_WIDTH];
 namespace {
 
 bool PerUser = false;
+std::string SavedGameName = SAVED_GAME_FILE;
 
 bool Join(char (&out)[PATH_WIDTH], const char* dir, const char* name) {
     size_t a = std::strlen(dir), b = std::strlen(name);
@@ -101,7 +102,7 @@ bool PlacePerUser() {
     if (config.empty() || data.empty() || state.empty()) return false;
     char records[PATH_WIDTH], ini[PATH_WIDTH], saved[PATH_WIDTH];
     if (!Join(records, data.c_str(), "vtl_name.dat") || !Join(ini, config.c_str(), "vestrel.ini") ||
-        !Join(saved, state.c_str(), SAVED_GAME_FILE))
+        !Join(saved, state.c_str(), SavedGameName.c_str()))
         return false;
     MakeDirectories(data);
     MakeDirectories(config);
@@ -129,7 +130,8 @@ bool BuildPaths(const char* programFileName) {
         std::memcpy(ProgramDir, "./", sizeof "./");
     }
     if (!Join(RecordsPath, ProgramDir, "vtl_name.dat") || !Join(HelpPath, ProgramDir, "vestrel.hlp") ||
-        !Join(IniPath, ProgramDir, "vestrel.ini") || !Join(SavedGamePath, ProgramDir, SAVED_GAME_FILE)) {
+        !Join(IniPath, ProgramDir, "vestrel.ini") ||
+        !Join(SavedGamePath, ProgramDir, SavedGameName.c_str())) {
         Clear();
         return false;
     }
@@ -139,6 +141,8 @@ bool BuildPaths(const char* programFileName) {
 }
 
 bool PlayerFilesArePerUser() { return PerUser; }
+
+void SetSavedGameName(const char* name) { SavedGameName = name ? name : SAVED_GAME_FILE; }
 
 void SetDirectoryWritableProbeForTesting(bool (*probe)(const char* dir)) {
     WritableProbe = probe ? probe : RealWritableProbe;

@@ -29,6 +29,10 @@ extern char SavedGamePath[PATH_WIDTH];  // the game in progress "vestrel.sav"
 
 inline constexpr const char* SAVED_GAME_FILE = "vestrel.sav";
 
+// The saved game's file name for the BuildPaths that follow (SAVED_GAME_FILE
+// when null): a second automatic play in a folder keeps its game apart.
+void SetSavedGameName(const char* name);
+
 // A file an installation puts into a program directory that every player of
 // the machine shares, so that even a player who may write there (root) keeps
 // the settings and records in the player's own directories.

@@ -3,12 +3,14 @@
 
 #include "RecordsFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
 
 #include "RecordsFileOpen.h"
+#include "files/SafeWrite.h"
 #include "platform/Utf8.h"
 #include "services/Settings.h"
 
@@ -74,17 +76,66 @@ ScanEnd Scan(FILE* file, Visit visit) {
     return ScanEnd::Full;
 }
 
-bool WriteRecord(FILE* file, int slot, const ScoreRecord& record) {
-    unsigned char bytes[SCORE_RECORD_SIZE];
-    EncodeScoreRecord(record, bytes);
-    return std::fseek(file, static_cast<long>(slot) * SCORE_RECORD_SIZE, SEEK_SET) == 0 &&
-           std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
+// The same scan over the whole file read into memory.
+template <typename Visit>
+ScanEnd ScanBytes(const std::string& bytes, Visit visit) {
+    unsigned char record[SCORE_RECORD_SIZE];
+    for (int slot = 0; slot < MAX_SCORE_RECORDS; ++slot) {
+        const size_t at = static_cast<size_t>(slot) * SCORE_RECORD_SIZE;
+        if (bytes.size() - std::min(at, bytes.size()) < sizeof record) return ScanEnd::EndOfFile;
+        std::memcpy(record, bytes.data() + at, sizeof record);
+        if (visit(slot, DecodeScoreRecord(record))) return ScanEnd::Stopped;
+    }
+    return ScanEnd::Full;
 }
 
-// Writes, then closes; a failed write or flush is no success.
-bool WriteAndClose(FILE* file, int slot, const ScoreRecord& record) {
-    const bool written = WriteRecord(file, slot, record);
-    return CloseRecordsFile(file) && written;
+// A records file far beyond any the game writes is not read whole.
+constexpr size_t MAX_RECORDS_FILE_BYTES = 4u << 20;
+
+// The file open for an update: locked, and read whole.
+struct Update {
+    FILE* file = nullptr;
+    std::string bytes;
+    ~Update() {
+        if (file) CloseRecordsFile(file);
+    }
+};
+
+bool ReadWhole(FILE* file, std::string* bytes, std::string* why) {
+    char buffer[8192];
+    for (;;) {
+        const size_t n = std::fread(buffer, 1, sizeof buffer, file);
+        bytes->append(buffer, n);
+        if (bytes->size() > MAX_RECORDS_FILE_BYTES) {
+            *why = "the file is far too large for a records file";
+            return false;
+        }
+        if (n < sizeof buffer) break;
+    }
+    if (std::ferror(file)) {
+        *why = "the file cannot be read to its end";
+        return false;
+    }
+    return true;
+}
+
+bool BeginUpdate(const char* path, RecordsAccess access, Update* update, std::string* why) {
+    update->file = OpenRecordsFile(path, access, why);
+    return update->file && ReadWhole(update->file, &update->bytes, why);
+}
+
+// The record goes into its slot (over a fragment a broken write left
+// there), the rest of the file stays byte for byte, and the whole is
+// written safely while the lock is still held.
+bool WriteRecord(const char* path, Update& update, int slot, const ScoreRecord& record, std::string* why) {
+    unsigned char bytes[SCORE_RECORD_SIZE];
+    EncodeScoreRecord(record, bytes);
+    const size_t at = static_cast<size_t>(slot) * SCORE_RECORD_SIZE;
+    if (update.bytes.size() < at + sizeof bytes) update.bytes.resize(at + sizeof bytes);
+    std::memcpy(update.bytes.data() + at, bytes, sizeof bytes);
+    const SafeWriteResult written = WriteFileAtomically(path, update.bytes);
+    if (!written) *why = SafeWriteReason(written);
+    return static_cast<bool>(written);
 }
 
 void Apply(ScoreRecord& record, ScoreAction action, int level) {
@@ -187,45 +238,48 @@ bool AddRecord(const char* path, const char* name) {
     // A name that is not UTF-8 would never be found again: it reads back with U+FFFD.
     if (!IsPlayerName(record.name) || std::strcmp(record.name, name) != 0 || ValidUtf8(name) != name)
         return false;
-    FILE* file = OpenRecordsFile(path, RecordsAccess::UpdateOrCreate);
-    if (!file) return false;
+    std::string why;
+    Update update;
+    if (!BeginUpdate(path, RecordsAccess::UpdateOrCreate, &update, &why)) return false;
     // One scan under the lock: another window may have added the same name
     // since the caller looked, and a second record of it would never count.
     int freeSlot = -1;
     int fullRecords = 0;
-    const ScanEnd end = Scan(file, [&](int slot, const ScoreRecord& stored) {
+    const ScanEnd end = ScanBytes(update.bytes, [&](int slot, const ScoreRecord& stored) {
         fullRecords = slot + 1;
         if (freeSlot < 0 && IsFreeSlot(stored)) freeSlot = slot;
         return SameName(stored, name);
     });
-    // After a read error the end of the records is unknown: writing there
-    // could overwrite a record that could not be read.
     const bool canWrite = end == ScanEnd::EndOfFile || (end == ScanEnd::Full && freeSlot >= 0);
-    if (!canWrite) {
-        CloseRecordsFile(file);
-        return false;
-    }
-    return WriteAndClose(file, freeSlot >= 0 ? freeSlot : fullRecords, record);
+    return canWrite && WriteRecord(path, update, freeSlot >= 0 ? freeSlot : fullRecords, record, &why);
 }
 
 bool ApplyScoreAction(const char* path, const char* name, ScoreAction action, int level) {
-    if (!IsPlayerName(name) || !IsKnownAction(action) || level < 0 || level >= SCORE_LEVELS) return false;
-    FILE* file = OpenRecordsFile(path, RecordsAccess::Update);
-    if (!file) return false;
-    int matchSlot = -1;
-    ScoreRecord match{};
-    Scan(file, [&](int slot, const ScoreRecord& stored) {
-        if (!SameName(stored, name)) return false;
-        matchSlot = slot;
-        match = stored;
-        return true;
-    });
-    if (matchSlot < 0) {
-        CloseRecordsFile(file);
-        return false;
+    return ApplyScoreAction(path, name, action, level, nullptr);
+}
+
+bool ApplyScoreAction(const char* path, const char* name, ScoreAction action, int level, std::string* why) {
+    std::string problem;
+    bool changed = false;
+    if (IsPlayerName(name) && IsKnownAction(action) && level >= 0 && level < SCORE_LEVELS) {
+        Update update;
+        if (BeginUpdate(path, RecordsAccess::Update, &update, &problem)) {
+            int matchSlot = -1;
+            ScoreRecord match{};
+            ScanBytes(update.bytes, [&](int slot, const ScoreRecord& stored) {
+                if (!SameName(stored, name)) return false;
+                matchSlot = slot;
+                match = stored;
+                return true;
+            });
+            if (matchSlot >= 0) {
+                Apply(match, action, level);
+                changed = WriteRecord(path, update, matchSlot, match, &problem);
+            }
+        }
     }
-    Apply(match, action, level);
-    return WriteAndClose(file, matchSlot, match);
+    if (why) *why = problem;
+    return changed;
 }
 
 void FormatScoreLine(const ScoreRecord& record, char (&line)[SCORE_LINE_WIDTH]) {

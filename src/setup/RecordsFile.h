@@ -9,8 +9,11 @@
 //
 // Plain C++ over stdio and POSIX file locks, the path given by the caller:
 // every operation opens the file, locks it (so two game windows started from
-// the same directory take turns), does its work and closes it again.
-// Nothing of the file stays in memory between operations.
+// the same directory take turns), does its work and closes it again. A change
+// reads the whole file under the lock and writes it whole through the
+// safe-write routine (a new file renamed over the old one), so a crash or a
+// full disk never leaves half a record. Nothing of the file stays in memory
+// between operations.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,6 +70,9 @@ bool AddRecord(const char* path, const char* name);
 // Applies the action to the first record whose name equals `name` exactly,
 // counting at `level` (0..2). True when a record was changed and written.
 bool ApplyScoreAction(const char* path, const char* name, ScoreAction action, int level);
+// The same; when the file could not be read or written, why, for the
+// player ("the disk is full"); "" when there was simply no record to change.
+bool ApplyScoreAction(const char* path, const char* name, ScoreAction action, int level, std::string* why);
 
 // A Scores line: the name, then win, loss and wrong of each level, separated
 // by TABs. Its longest form is a 15-byte name and nine counters of six

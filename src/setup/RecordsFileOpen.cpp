@@ -39,6 +39,25 @@ bool IsPlainFile(int fd) {
     return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Another window may have replaced the file (written whole under a new
+// name, then renamed) while this one waited for the lock: the lock then
+// belongs to the old file, and the file is opened again.
+bool StillTheFile(int fd, const char* path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(fd, &opened) == 0 && lstat(path, &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+std::string OpenProblem(int code, RecordsAccess access) {
+    if (code == ELOOP) return "it is a symbolic link, which the game does not follow";
+    if (access != RecordsAccess::Read && (code == EACCES || code == EPERM || code == EROFS))
+        return "the file or its folder may not be written";
+    return std::strerror(code);
+}
+
+constexpr int REOPEN_TRIES = 20;
+
 }  // namespace
 
 FILE* OpenRecordsFile(const char* path, RecordsAccess access) {
@@ -47,23 +66,31 @@ FILE* OpenRecordsFile(const char* path, RecordsAccess access) {
 
 FILE* OpenRecordsFile(const char* path, RecordsAccess access, std::string* why) {
     std::string problem;
-    int flags = (access == RecordsAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
+    // Never through a link: a planted one would send the records elsewhere.
+    int flags = (access == RecordsAccess::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
     if (access == RecordsAccess::UpdateOrCreate) flags |= O_CREAT;
     FILE* file = nullptr;
-    const int fd = open(path, flags, 0666);
-    if (fd < 0) {
-        if (errno != ENOENT) problem = std::strerror(errno);
-    } else if (!IsPlainFile(fd)) {
-        problem = "not a plain file";
-    } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        problem = std::strerror(errno);
-    } else if (!Lock(fd, access == RecordsAccess::Read ? LOCK_SH : LOCK_EX)) {
-        problem = "kept locked by another program";
-    } else {
-        file = fdopen(fd, access == RecordsAccess::Read ? "rb" : "r+b");
-        if (!file) problem = std::strerror(errno);
+    bool missing = false;
+    for (int attempt = 0; attempt < REOPEN_TRIES && !file && !missing && problem.empty(); ++attempt) {
+        const int fd = open(path, flags, 0666);
+        if (fd < 0) {
+            missing = errno == ENOENT;
+            if (!missing) problem = OpenProblem(errno, access);
+            continue;
+        }
+        if (!IsPlainFile(fd)) {
+            problem = "not a plain file";
+        } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+            problem = std::strerror(errno);
+        } else if (!Lock(fd, access == RecordsAccess::Read ? LOCK_SH : LOCK_EX)) {
+            problem = "kept locked by another program";
+        } else if (StillTheFile(fd, path)) {
+            file = fdopen(fd, "rb");
+            if (!file) problem = std::strerror(errno);
+        }
+        if (!file) close(fd);
     }
-    if (!file && fd >= 0) close(fd);
+    if (!file && !missing && problem.empty()) problem = "it keeps being replaced by another program";
     if (why) *why = problem;
     return file;
 }

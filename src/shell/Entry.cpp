@@ -3,6 +3,10 @@
 
 #include "Entry.h"
 
+#include <sys/stat.h>
+
+#include <string>
+
 #include "GameKeeping.h"
 #include "GameNews.h"
 #include "MainWindow.h"
@@ -16,16 +20,33 @@
 
 namespace {
 
-// The game left by the last run comes back; a fixed seed asks for a fresh one.
+// The settings writer refuses a link in the file's place without a word
+// (it runs at every change); the player hears of it once, at the start.
+void TellOfLinkedSettings(HWND window) {
+    struct stat info {};
+    if (lstat(IniPath, &info) != 0 || !S_ISLNK(info.st_mode)) return;
+    const std::string text = std::string("The settings file ") + IniPath +
+                             " is a symbolic link, which the game does not follow: the settings are neither "
+                             "read from it nor kept in it.";
+    MessageBox(window, text.c_str(), "Vestrel", MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The game left by the last run comes back; a fixed seed asks for a fresh
+// one. A fresh deal is kept at once, so a crash before "Start Game" deals
+// the same hand again.
 void TakeUpSavedGame(HWND window) {
-    if (FixedSeed()) {
-        SetSavedGameAside();
+    TellOfLinkedSettings(window);
+    if (FixedSeed()) SetSavedGameAside();
+    if (FixedSeed() || !ResumeSavedGame(window)) {
+        KeepDealtGame();
         return;
     }
-    if (!ResumeSavedGame(window)) return;
     ShowPhase(window);
     ShowHumanOnStatusLine();
-    const std::string text = "The game in progress was resumed (round " + std::to_string(Game.Round) + ").";
+    const std::string text =
+        Game.Phase == GamePhase::NotStarted
+            ? std::string("The game dealt last time is back.")
+            : "The game in progress was resumed (round " + std::to_string(Game.Round) + ").";
     ShowNews(text.c_str());
     InvalidateRect(window, nullptr, TRUE);
 }

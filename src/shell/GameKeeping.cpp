@@ -3,11 +3,18 @@
 
 #include "GameKeeping.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "CommandIds.h"
+#include "MainWindow.h"
 #include "Watching.h"
 #include "model/GameState.h"
 #include "modules/ModuleLoading.h"
@@ -28,19 +35,82 @@ int ReplayCommand = 0;
 std::function<std::vector<std::pair<std::string, int64_t>>()> Extras;
 std::vector<std::pair<std::string, int64_t>> Resumed;
 std::function<void(SaveMoment)> Listener;
-bool WriteFailureTold = false;
+
+// What a failed write or removal tells the player: once a run, in a box,
+// shown when the command under way has ended.
+bool ProblemTold = false;
+std::string NoticeDue;
+
+// The deal of the game the file holds, when this run wrote it or took it up:
+// a game whose own file stays is not counted, a file of another game does
+// not stop the count.
+using DealPrint = std::array<int16_t, 4 + PLAYER_COUNT * 6>;
+std::optional<DealPrint> FileDeal;
+
+DealPrint DealOf(const GameState& game) {
+    DealPrint print{game.Solution.suspect, game.Solution.weapon, game.Solution.motive, game.Solution.room};
+    for (int p = 0; p < PLAYER_COUNT; ++p)
+        for (int c = 0; c < 6; ++c) print[4 + p * 6 + c] = game.Hands[p].cards[c];
+    return print;
+}
+
+bool FileHoldsThisGame() { return FileDeal && *FileDeal == DealOf(Game); }
 
 bool GameInProgress() { return Game.Phase != GamePhase::NotStarted && Game.Phase != GamePhase::Over; }
 
+bool FolderWritable(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    return access(folder.c_str(), W_OK) == 0;
+}
+
+// The box writes its text to standard error too; what follows it, only there.
+void Tell(const std::string& text) {
+    static std::string lastText;
+    if (!ProblemTold) {
+        ProblemTold = true;
+        NoticeDue = text;
+    } else if (text != lastText) {
+        std::fprintf(stderr, "vestrel: %s\n", text.c_str());
+    }
+    lastText = text;
+}
+
+void ShowNoticeDue() {
+    if (NoticeDue.empty()) return;
+    const std::string text = std::exchange(NoticeDue, {});
+    MessageBox(MainWindow, text.c_str(), "Vestrel", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void TellWriteFailed(const SafeWriteResult& result) {
+    std::string text = std::string("The game in progress cannot be kept in\n") + SavedGamePath + ":\n" +
+                       SafeWriteReason(result) +
+                       ".\n\nPlay goes on, but if the window is closed or the program stops, the game cannot "
+                       "be taken up again from here.";
+    if (FileHoldsThisGame() && !FolderWritable(SavedGamePath))
+        text +=
+            "\nWhen it ends, its result will not be counted: its saved game cannot be removed from there, "
+            "and the next start takes it up again.";
+    Tell(text);
+}
+
 void Write(SavedGame game, SaveMoment moment) {
+    if (!SavedGamePath[0]) return;
     if (Extras) game.extras = Extras();
     // A game the built-in player took part in stays uncounted after a restart too.
     if (GameWasWatched()) game.extras.emplace_back("watched", 1);
-    if (!WriteFileSafely(SavedGamePath, FormatSavedGame(game)) && !WriteFailureTold) {
-        // Once a run: the game goes on, it only cannot be resumed after a crash.
-        WriteFailureTold = true;
-        std::fprintf(stderr, "vestrel: the game in progress cannot be kept in %s\n", SavedGamePath);
-    }
+    SafeWriteOptions options;
+    // The file is always flushed before its rename: a power cut then leaves
+    // the old file or the new one, never a damaged one (which would cost the
+    // whole game). The folder's flush only keeps the newest rename from a
+    // power cut, so it is paid once a turn and at a deal; a kill loses
+    // nothing either way.
+    options.flushFolder = moment == SaveMoment::TurnPassed || moment == SaveMoment::Dealt;
+    const SafeWriteResult result = WriteFileAtomically(SavedGamePath, FormatSavedGame(game), options);
+    if (result)
+        FileDeal = DealOf(game.state);
+    else
+        TellWriteFailed(result);
     if (Listener) Listener(moment);
 }
 
@@ -101,6 +171,12 @@ bool IsReplayableCommand(int id) {
     return id == CMD_ROLL_DICE || id == CMD_SUSPECT || id == CMD_ACCUSE || id == CMD_PLAY_COMPUTER_TURN;
 }
 
+// A link in the file's place is refused whatever it points to.
+bool IsLink(const char* path) {
+    struct stat info {};
+    return lstat(path, &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 }  // namespace
 
 std::unique_ptr<TurnScreen> BeginGameCommand(int commandId, TurnScreen& screen) {
@@ -109,11 +185,18 @@ std::unique_ptr<TurnScreen> BeginGameCommand(int commandId, TurnScreen& screen) 
     // Answers kept for a command hold only for the first command after the start.
     Replay.clear();
     ReplayCommand = 0;
-    CommandStartKept = GameInProgress();
+    // A dealt game keeps the answers of "Start Game" (the hand shown) too.
+    CommandStartKept = Game.Phase != GamePhase::Over;
     if (CommandStartKept) CommandStart = CaptureGame();
+    if (commandId == CMD_START_GAME && Game.Phase == GamePhase::NotStarted) {
+        // Cut off while the hand is shown, the game starts again with the same hand.
+        SavedGame starting = CommandStart;
+        starting.pendingCommand = commandId;
+        Write(std::move(starting), SaveMoment::Command);
+    }
     return std::make_unique<JournalScreen>(screen, std::move(replay),
                                            [commandId](const std::vector<JournalEntry>& journal) {
-                                               if (!CommandStartKept || !GameInProgress()) return;
+                                               if (!CommandStartKept || Game.Phase == GamePhase::Over) return;
                                                SavedGame game = CommandStart;
                                                game.pendingCommand = commandId;
                                                game.journal = journal;
@@ -124,16 +207,41 @@ std::unique_ptr<TurnScreen> BeginGameCommand(int commandId, TurnScreen& screen) 
 void CommandEnded(int commandId) {
     CommandStartKept = false;
     if (GameInProgress()) {
-        const bool passed = commandId == CMD_DONE && Game.Phase == GamePhase::TurnDue;
-        Write(CaptureGame(), passed ? SaveMoment::TurnPassed : SaveMoment::Command);
+        SaveMoment moment = SaveMoment::Command;
+        if (commandId == CMD_DONE && Game.Phase == GamePhase::TurnDue)
+            moment = SaveMoment::TurnPassed;
+        else if (commandId == CMD_STEP_TAKEN)
+            moment = SaveMoment::Step;
+        Write(CaptureGame(), moment);
     } else if (Game.Phase == GamePhase::NotStarted) {
-        RemoveSavedFile(SavedGamePath);  // a new deal: the game before was given up
+        Write(CaptureGame(), SaveMoment::Dealt);  // a new deal: the game before was given up
     }
+    ShowNoticeDue();
 }
 
-void ForgetSavedGame() {
+void KeepDealtGame() {
+    if (Game.Phase == GamePhase::NotStarted) Write(CaptureGame(), SaveMoment::Dealt);
+    ShowNoticeDue();
+}
+
+bool ForgetSavedGame() {
     CommandStartKept = false;
-    RemoveSavedFile(SavedGamePath);
+    if (!SavedGamePath[0]) return true;
+    const bool removed = RemoveSavedFile(SavedGamePath);
+    const int code = errno;
+    if (removed) {
+        // The removal reaches the disk before the result is counted.
+        FlushFolderOf(SavedGamePath);
+        FileDeal.reset();
+        return true;
+    }
+    // The file left holds another game: this one is counted, that one is not touched.
+    if (!FileHoldsThisGame()) return true;
+    Tell(std::string("The result of this game is not counted: its saved game ") + SavedGamePath +
+         " cannot be removed (" + std::strerror(code) +
+         "), and the next start takes it up again; a game is never counted twice.");
+    ShowNoticeDue();
+    return false;
 }
 
 bool ResumeSavedGame(HWND window) {
@@ -141,6 +249,7 @@ bool ResumeSavedGame(HWND window) {
     std::string why;
     const std::optional<std::string> text = ReadSavedFile(SavedGamePath, &why);
     if (!text) return false;  // no game was left
+    if (IsLink(SavedGamePath)) why = "it is a symbolic link, which the game does not follow";
     std::optional<SavedGame> saved;
     if (why.empty()) saved = ParseSavedGame(*text, &why);
     ModulesOfGame modules;
@@ -154,11 +263,14 @@ bool ResumeSavedGame(HWND window) {
         return false;
     }
     UseModules(modules);
+    FileDeal = DealOf(Game);
     Resumed = saved->extras;
     ForgetWatchedGame();
     for (const auto& [name, value] : Resumed)
         if (name == "watched" && value) MarkGameWatched();
-    if (IsReplayableCommand(saved->pendingCommand) && !saved->journal.empty()) {
+    // "Start Game" cut off while the hand was shown starts again, the same hand shown.
+    const bool startCutOff = saved->pendingCommand == CMD_START_GAME && Game.Phase == GamePhase::NotStarted;
+    if (startCutOff || (IsReplayableCommand(saved->pendingCommand) && !saved->journal.empty())) {
         Replay = saved->journal;
         ReplayCommand = saved->pendingCommand;
     }

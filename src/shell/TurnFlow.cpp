@@ -128,6 +128,7 @@ void TurnCommand(HWND hwnd, int id) {
         case CMD_OPTIONS:
             if (!CanChangeOptions()) return;
             Options(hwnd);
+            CommandEnded(id);  // a game dealt anew by the options is kept as dealt
             ShowPhase(hwnd);
             break;
         case CMD_HELP: WinHelp(hwnd, HelpPath, HELP_INDEX, 0); break;

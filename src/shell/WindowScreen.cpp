@@ -7,12 +7,12 @@
 #include "Dice.h"
 #include "GameKeeping.h"
 #include "MainWindow.h"
+#include "ResultCounting.h"
 #include "Watching.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/BoardPixels.h"
 #include "setup/CardViewers.h"
-#include "setup/Scores.h"
 #include "suggestions/AccusationResult.h"
 #include "suggestions/Announcement.h"
 #include "suggestions/RefutationDialogs.h"
@@ -64,10 +64,9 @@ void WindowScreen::ShowWrongAccusation(int16_t computer) {
 // The human's record counts the game's result at the current level; a game
 // the built-in player took part in is not the person's to count.
 void WindowScreen::GameEnded() {
-    // Gone before the result is counted: a crash in between never counts a game twice.
-    ForgetSavedGame();
+    // Gone before the result is counted: a crash in between never counts a
+    // game twice, and a saved game that cannot be removed stops the count.
+    if (!ForgetSavedGame()) return;
     if (GameWasWatched()) return;
-    if (Game.Winner == 0) UpdateScoreRecord(Game.PlayerName, RecordWin);
-    else if (Game.Winner > 0) UpdateScoreRecord(Game.PlayerName, RecordLoss);
-    else UpdateScoreRecord(Game.PlayerName, RecordWrong);
+    CountGameResult();
 }

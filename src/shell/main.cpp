@@ -9,20 +9,23 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Entry.h"
-#include "autoplay/AutoplayProgram.h"
-#include "autoplay/WatchGame.h"
 #include "MainWindow.h"
 #include "Relaunch.h"
 #include "Screenshot.h"
+#include "SingleGame.h"
 #include "StartZoom.h"
 #include "StartupOptions.h"
 #include "Watching.h"
+#include "autoplay/AutoplayProgram.h"
+#include "autoplay/WatchGame.h"
 #include "model/GameRandom.h"
 #include "platform/Windows.h"
+#include "saving/SaveFile.h"
 #include "services/Paths.h"
 #include "services/Zoom.h"
 
@@ -72,6 +75,37 @@ int FitZoomToScreen(const char* iniPath) {
     return percent == RunningZoomPercent() ? 0 : Relaunch(percent);
 }
 
+// The game kept in the folder is played by one copy at a time. Returns the
+// exit status when this start ends here: another copy plays the game (its
+// window was brought to the front, or the player is told). A second
+// automatic play keeps a game of its own instead.
+std::optional<int> ClaimTheGame(bool automaticPlay, bool* ownSave) {
+    if (!SavedGamePath[0]) return std::nullopt;
+    switch (ClaimSavedGame(SavedGamePath, !automaticPlay)) {
+        case GameClaim::Ours:
+        case GameClaim::NoLock:
+            return std::nullopt;
+        case GameClaim::Taken:
+            SetSavedGameName(PrivateSavedGameName().c_str());
+            *ownSave = true;
+            std::fprintf(stderr,
+                         "vestrel: another copy plays the game kept in this folder; this automatic play "
+                         "keeps its own game apart\n");
+            return std::nullopt;
+        case GameClaim::Raised:
+            std::fprintf(stderr, "vestrel: the game is already open; its window was brought to the front\n");
+            return 0;
+        case GameClaim::Unanswered:
+            break;
+    }
+    const std::string text =
+        std::string("A game of Vestrel is already open with the game kept in ") + SavedGamePath +
+        ", and its window could not be brought to the front.\n\nOnly one window plays that "
+        "game at a time: please go on in the open one.";
+    MessageBox(nullptr, text.c_str(), "Vestrel", MB_OK | MB_ICONINFORMATION);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,10 +138,21 @@ int main(int argc, char** argv) {
         if (const int failed = FitZoomToScreen(IniPath)) return failed;
     if (options.seed) SetFixedSeed(*options.seed);
     if (options.screenshotFile) return RunScreenshot(options.screenshotFile->c_str());
-    if (options.autoplayGames) return RunAutoplayProgram(options);
+    const SavedGameClaimScope claim;
+    bool ownSave = false;
+    if (const auto ended = ClaimTheGame(options.autoplayGames.has_value(), &ownSave)) return *ended;
+    if (options.autoplayGames) {
+        const int status = RunAutoplayProgram(options);
+        if (ownSave) RemoveSavedFile(SavedGamePath);  // nobody takes up a game kept apart
+        return status;
+    }
     SetGameWatcher(WatchGame);
     const int status = VestrelMain(GetProgramInstance(), nullptr, "", SW_SHOWNORMAL);
     // A new zoom was chosen: the game in progress is saved, the settings say the zoom.
-    if (TakeRelaunchRequest()) return Relaunch(std::nullopt);
+    // The new start claims the game afresh (the same process after the exec).
+    if (TakeRelaunchRequest()) {
+        ReleaseSavedGame();
+        return Relaunch(std::nullopt);
+    }
     return status;
 }

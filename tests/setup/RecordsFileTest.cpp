@@ -386,3 +386,58 @@ TEST_F(RecordsFileTest, TwoProcessesAddingAtOnceKeepEveryRecord) {
 }
 
 }  // namespace
+
+// A link planted in place of the records (in a folder others may write) is
+// never followed: nothing is read through it, and what it points to, or
+// would create, stays as it was.
+TEST_F(RecordsFileTest, ALinkInPlaceOfTheFileIsNeverFollowed) {
+    const std::string target = (dir.path() + "/elsewhere.dat").toStdString();
+    std::ofstream(target, std::ios::binary) << Rec("Ada");
+    ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+    std::vector<ScoreRecord> records;
+    std::string why;
+    EXPECT_FALSE(ReadPlayerRecords(path.c_str(), &records, &why));
+    EXPECT_NE(why.find("symbolic link"), std::string::npos) << why;
+    EXPECT_FALSE(AddRecord(path.c_str(), "Bo"));
+    EXPECT_FALSE(ApplyScoreAction(path.c_str(), "Ada", RecordWin, 0, &why));
+    EXPECT_NE(why.find("symbolic link"), std::string::npos) << why;
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Rec("Ada"));
+
+    // A link to nothing does not make its target.
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    const std::string missing = (dir.path() + "/made.dat").toStdString();
+    ASSERT_EQ(symlink(missing.c_str(), path.c_str()), 0);
+    EXPECT_FALSE(AddRecord(path.c_str(), "Bo"));
+    EXPECT_NE(access(missing.c_str(), F_OK), 0);
+}
+
+// The player made the file read-only: a result is not counted into it, and
+// the reason reaches the player.
+TEST_F(RecordsFileTest, AReadOnlyFileIsLeftAsItIsAndSaysWhy) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes every file";
+    Write(Rec("Ada"));
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    std::string why;
+    EXPECT_FALSE(ApplyScoreAction(path.c_str(), "Ada", RecordWin, 0, &why));
+    EXPECT_EQ(why, "the file or its folder may not be written");
+    EXPECT_EQ(Read(), Rec("Ada"));
+    EXPECT_FALSE(ApplyScoreAction(path.c_str(), "Nobody", RecordWin, 0, &why));
+    EXPECT_EQ(why, "the file or its folder may not be written");  // the file could not be looked at
+}
+
+// A change is written whole under a new name and renamed into place: the
+// file there before is never changed in place.
+TEST_F(RecordsFileTest, AChangeReplacesTheFileWhole) {
+    Write(Rec("Ada") + "frag");
+    const int before = open(path.c_str(), O_RDONLY);
+    ASSERT_GE(before, 0);
+    std::string why;
+    EXPECT_TRUE(ApplyScoreAction(path.c_str(), "Ada", RecordWin, 2, &why));
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(Read(), Rec("Ada", {0, 0, 1}) + "frag");
+    char old[SCORE_RECORD_SIZE + 4];
+    EXPECT_EQ(pread(before, old, sizeof old, 0), static_cast<ssize_t>(sizeof old));
+    EXPECT_EQ(std::string(old, sizeof old), Rec("Ada") + "frag");  // the old file as it was
+    close(before);
+}

@@ -39,4 +39,15 @@ TEST(Paths, ADirectoryTooLongForThePathsIsRefused) {
     EXPECT_FALSE(BuildPaths(nullptr));
 }
 
+// A second automatic play in a folder keeps its game under a name of its own.
+TEST(Paths, TheSavedGamesNameCanBeSetForTheRun) {
+    SetSavedGameName("vestrel.sav.autoplay-7");
+    ASSERT_TRUE(BuildPaths("/games/vestrel"));
+    EXPECT_EQ(std::string(SavedGamePath), "/games/vestrel.sav.autoplay-7");
+    EXPECT_EQ(std::string(RecordsPath), "/games/vtl_name.dat");  // the records stay shared
+    SetSavedGameName(nullptr);
+    ASSERT_TRUE(BuildPaths("/games/vestrel"));
+    EXPECT_EQ(std::string(SavedGamePath), "/games/vestrel.sav");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "GameWindowFixture.h"
 #include "engine/CaseLog.h"
+#include "saving/SaveFile.h"
 #include "services/Paths.h"
 #include "shell/CaseLogWindow.h"
 #include "shell/GameKeeping.h"
@@ -67,7 +68,12 @@ TEST_F(GameMemory, NewGameAsksBeforeGivingUpAGameUnderWay) {
     Command(CMD_NEW_GAME);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(Game.Phase, GamePhase::NotStarted);
-    EXPECT_FALSE(Saved());  // the game given up is not kept
+    // The game given up is not kept; the new deal is, as dealt.
+    ASSERT_TRUE(Saved());
+    std::string why;
+    const auto kept = ReadSavedFile(SavedGamePath, &why);
+    ASSERT_TRUE(kept) << why;
+    EXPECT_NE(kept->find("\nphase 0\n"), std::string::npos);
     Command(CMD_NEW_GAME);  // nothing under way: no question
     EXPECT_EQ(asked, 2);
 }

@@ -6,6 +6,7 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 
@@ -31,29 +32,26 @@ bool AddEntry(QuaZip& zip, const QString& name, const QByteArray& bytes) {
 
 }  // namespace
 
-bool WriteCardSetArchive(const QString& path, const std::vector<std::pair<QString, QByteArray>>& files,
+bool BuildCardSetArchive(const std::vector<std::pair<QString, QByteArray>>& files, QByteArray* archive,
                          std::string* problem) {
-    QFile::remove(path);
-    bool ok = true;
-    {
-        QuaZip zip(path);
-        if (!zip.open(QuaZip::mdCreate)) {
-            *problem = "cannot be created";
+    archive->clear();
+    QBuffer buffer(archive);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate)) {
+        *problem = "the archive cannot be made";
+        return false;
+    }
+    for (const auto& [name, bytes] : files) {
+        if (!AddEntry(zip, name, bytes)) {
+            *problem = "writing " + name.toStdString() + " failed";
+            zip.close();
             return false;
         }
-        for (const auto& [name, bytes] : files) {
-            if (!AddEntry(zip, name, bytes)) {
-                *problem = "writing " + name.toStdString() + " failed";
-                ok = false;
-                break;
-            }
-        }
-        zip.close();
-        if (ok && zip.getZipError() != ZIP_OK) {
-            *problem = "cannot be written to the end";
-            ok = false;
-        }
     }
-    if (!ok) QFile::remove(path);
-    return ok;
+    zip.close();
+    if (zip.getZipError() != ZIP_OK) {
+        *problem = "the archive cannot be made to its end";
+        return false;
+    }
+    return true;
 }

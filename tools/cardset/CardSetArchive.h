@@ -9,9 +9,8 @@
 #include <utility>
 #include <vector>
 
-// Writes the files, in order, into a new archive at `path` (replacing any
-// file there). Entries carry a fixed date: the same files always give the
-// same archive. False, with the reason, on failure; nothing is left at
-// `path` then.
-bool WriteCardSetArchive(const QString& path, const std::vector<std::pair<QString, QByteArray>>& files,
+// Builds an archive of the files, in order, in memory (the caller writes
+// it where it belongs). Entries carry a fixed date: the same files always
+// give the same archive. False, with the reason, on failure.
+bool BuildCardSetArchive(const std::vector<std::pair<QString, QByteArray>>& files, QByteArray* archive,
                          std::string* problem);

@@ -4,6 +4,7 @@
 // vestrel-cardset: makes a card set from a folder of pictures and a strings
 // file, and checks a card set for everything the game needs from it.
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "CardSetArchive.h"
 #include "CardSetCheck.h"
 #include "CardSetFolder.h"
+#include "files/SafeWrite.h"
 #include "platform/ModuleContents.h"
 
 namespace {
@@ -64,6 +66,19 @@ bool ReadArchive(const std::string& file, ModuleContents* set) {
     return true;
 }
 
+// The archive made in memory, read as the game reads a file: through a
+// private temporary file that goes again at once.
+bool ReadBackArchive(const QByteArray& archive, ModuleContents* set) {
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(archive) != archive.size() || !copy.flush()) {
+        std::printf("the archive cannot be read back: no temporary file\n");
+        return false;
+    }
+    if (ReadModuleContents(copy.fileName(), set)) return true;
+    std::printf("the archive made cannot be read back\n");
+    return false;
+}
+
 int Check(const std::string& file) {
     ModuleContents set;
     if (!ReadArchive(file, &set)) return INCOMPLETE;
@@ -87,22 +102,28 @@ int Pack(const std::string& folder, const std::string& file) {
         std::printf("%s: not written\n", file.c_str());
         return INCOMPLETE;
     }
-    // The archive is written beside its place and read back as the game
-    // will read it; only a complete one replaces the file, so a failed pack
-    // never leaves half a card set nor destroys the one there was.
-    const std::string part = file + ".part";
+    // The archive is made in memory and read back as the game will read it;
+    // only a complete one replaces the file, written safely (a new file
+    // renamed over the old one, never through a link), so a failed pack never
+    // leaves half a card set nor destroys the one there was.
+    QByteArray archive;
     std::string problem;
-    if (!WriteCardSetArchive(QString::fromStdString(part), files.files, &problem)) {
-        std::printf("%s: %s\n", file.c_str(), problem.c_str());
+    if (!BuildCardSetArchive(files.files, &archive, &problem)) {
+        std::printf("%s: %s\n%s: not written\n", file.c_str(), problem.c_str(), file.c_str());
         return INCOMPLETE;
     }
     // Its findings are the folder's, told above, unless the archive lost something.
     ModuleContents written;
-    bool complete = ReadArchive(part, &written);
+    bool complete = ReadBackArchive(archive, &written);
     if (complete && !IsComplete(CheckCardSet(written))) complete = Report(file, CheckCardSet(written));
-    if (!complete || std::rename(part.c_str(), file.c_str()) != 0) {
-        std::remove(part.c_str());
+    if (!complete) {
         std::printf("%s: not written\n", file.c_str());
+        return INCOMPLETE;
+    }
+    const SafeWriteResult saved =
+        WriteFileAtomically(file, std::string_view(archive.constData(), static_cast<size_t>(archive.size())));
+    if (!saved) {
+        std::printf("%s: not written: %s\n", file.c_str(), SafeWriteReason(saved).c_str());
         return INCOMPLETE;
     }
     WarnAboutName(file);
