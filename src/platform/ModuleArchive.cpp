@@ -76,7 +76,8 @@ bool ReadModuleArchive(const QString& path, ModuleObject* module) {
         const std::string key = ModuleEntryKey(entry.name);
         if (key.empty()) continue;  // a file of no known kind is not read
         if (IsPictureKey(key)) {
-            if (!module->entries.count(key) && module->archived.emplace(key, entry).second) anyArchived = true;
+            if (!module->entries.count(key) && module->archived.emplace(key, entry).second)
+                anyArchived = true;
             continue;
         }
         // Strings, templates and menus are small and read whole now.

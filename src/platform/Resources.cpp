@@ -3,10 +3,10 @@
 
 // Reading a module's strings, bitmaps, dialog templates and menus.
 #include <unistd.h>
+#include <zlib.h>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
-#include <zlib.h>
 
 #include <cstdio>
 
@@ -21,9 +21,9 @@ HMENU MakeMenuFromJson(const QByteArray& json);
 // loaded: each scale is decoded the first time it is drawn, at the size it is
 // drawn at, and kept.
 struct ModulePicture {
-    std::string module;   // the module file's name, for the line on standard error
-    std::string name;     // "19", "SQUARE"
-    QSize size;           // drawn at, at scale 1
+    std::string module;    // the module file's name, for the line on standard error
+    std::string name;      // "19", "SQUARE"
+    QSize size;            // drawn at, at scale 1
     PictureFile files[2];  // NAME.png and NAME@2x.png; not present when not used
     bool tried[2] = {false, false};
 };
@@ -95,9 +95,10 @@ QSize PngHeaderSize(const QByteArray& start) {
     const quint32 height = u32(20);
     const int depth = b[24];
     const int colour = b[25];
-    const bool depthFits = (colour == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
-                           (colour == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
-                           ((colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16));
+    const bool depthFits =
+        (colour == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
+        (colour == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
+        ((colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16));
     if (!depthFits || b[26] != 0 || b[27] != 0 || b[28] > 1) return QSize();
     if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return QSize();
     return QSize(int(width), int(height));

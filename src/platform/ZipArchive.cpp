@@ -52,7 +52,8 @@ bool FindDirectory(QIODevice& device, Directory* dir) {
     // The last end record whose comment reaches exactly to the end of the file.
     qint64 end = -1;
     for (qint64 at = tail - EndSize; at >= 0; --at) {
-        if (U32(bytes.constData() + at) == EndSignature && at + EndSize + U16(bytes.constData() + at + 20) == tail) {
+        if (U32(bytes.constData() + at) == EndSignature &&
+            at + EndSize + U16(bytes.constData() + at + 20) == tail) {
             end = at;
             break;
         }
@@ -70,8 +71,8 @@ bool FindDirectory(QIODevice& device, Directory* dir) {
         if (!ReadAt(device, endAt - 20, 20, &locator) || U32(locator.constData()) != End64LocatorSignature)
             return false;
         QByteArray end64;
-        if (!ReadAt(device, static_cast<qint64>(std::min<quint64>(U64(locator.constData() + 8), fileSize)), 56,
-                    &end64) ||
+        if (!ReadAt(device, static_cast<qint64>(std::min<quint64>(U64(locator.constData() + 8), fileSize)),
+                    56, &end64) ||
             U32(end64.constData()) != End64Signature)
             return false;
         const char* z = end64.constData();
