@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QResource>
 
 namespace {
 
@@ -120,14 +121,20 @@ void ReadResourceFolder(const QString& folder, ModuleObject* module) {
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QResource resource(file);
+        if (!resource.isValid()) continue;
+        // Stored as they are, the bytes stay where they lie in the program,
+        // read only when used; packed ones are unpacked now.
+        const QByteArray bytes =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                : resource.uncompressedData();
         QString relative = file.mid(folder.size());
         if (relative.startsWith(QLatin1Char('/'))) relative.remove(0, 1);
         // The program keeps bitmaps and dialogs in folders of their own.
         if (relative.startsWith(QLatin1String("bitmaps/"), Qt::CaseInsensitive) ||
             relative.startsWith(QLatin1String("dialogs/"), Qt::CaseInsensitive))
             relative = relative.section(QLatin1Char('/'), 1);
-        AddModuleEntry(module, relative, f.readAll());
+        AddModuleEntry(module, relative, bytes);
     }
 }

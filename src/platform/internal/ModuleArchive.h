@@ -15,7 +15,8 @@
 // zip archive or breaks the size limits. Strings, templates and menus are read
 // whole (and checked) now; pictures stay in the file, which is kept open.
 bool ReadModuleArchive(const QString& path, ModuleObject* module);
-// Fills the module from a folder of the Qt resource system.
+// Fills the module from a folder of the Qt resource system, whose bytes
+// are used where they lie in the program.
 void ReadResourceFolder(const QString& folder, ModuleObject* module);
 // A picture file of a module: its bytes when read whole already, or where
 // they lie in the module file, read when asked.
