@@ -24,6 +24,7 @@
 #include <string>
 
 #include "internal/DialogTemplate.h"
+#include "internal/ModuleArchive.h"
 #include "internal/Objects.h"
 #include "model/GameRandom.h"
 #include "model/GameState.h"
@@ -104,7 +105,11 @@ std::map<QString, QByteArray> Bundle(const QByteArray& input) {
 void ReadEverything(HINSTANCE module) {
     char text[32];
     for (UINT id = 0; id <= 1000; ++id) LoadString(module, id, text, sizeof text);
-    for (const auto& [key, bytes] : module->entries) {
+    // Pictures stay in the module file until drawn: their bytes are read here.
+    std::map<std::string, QByteArray> entries = module->entries;
+    for (const auto& [key, where] : module->archived)
+        entries.emplace(key, FindPictureFile(module, key).Whole());
+    for (const auto& [key, bytes] : entries) {
         const std::string name = key.substr(key.find(':') + 1);
         if (key.rfind("B", 0) == 0 && !OwnPictures.contains(bytes)) {
             if (HBITMAP bitmap = LoadBitmap(module, name.c_str())) {

@@ -3,10 +3,9 @@
 
 #include "internal/ModuleArchive.h"
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 #include <QDirIterator>
 #include <QFile>
+#include <QResource>
 
 namespace {
 
@@ -14,19 +13,17 @@ namespace {
 constexpr qint64 MaxEntryBytes = 16 << 20;
 constexpr qint64 MaxTotalBytes = 128 << 20;
 constexpr int MaxEntries = 4000;
+const std::string StringsKey = "S:STRINGS";
 
 }  // namespace
 
-bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QByteArray& bytes) {
+std::string ModuleEntryKey(const QString& relativePath) {
     const QString path = QString(relativePath).replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString file = path.section(QLatin1Char('/'), -1);
     const QString folder =
         path.contains(QLatin1Char('/')) ? path.section(QLatin1Char('/'), 0, 0).toLower() : QString();
     const QString lower = file.toLower();
-    if (lower == QLatin1String("strings.txt") && folder.isEmpty()) {
-        for (auto& [id, text] : ParseStringTable(bytes.toStdString())) module->strings[id] = text;
-        return true;
-    }
+    if (lower == QLatin1String("strings.txt") && folder.isEmpty()) return StringsKey;
     std::string prefix;
     QString name;
     if (lower.endsWith(QLatin1String(".png"))) {
@@ -40,52 +37,104 @@ bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QBy
         name = file.left(file.size() - 5);
         prefix = folder == QLatin1String("menus") ? "M:" : "D:";
     } else {
-        return false;
+        return {};
     }
-    if (name.isEmpty()) return false;
-    const std::string key = prefix + UpperAscii(name.toStdString());
+    if (name.isEmpty()) return {};
+    return prefix + UpperAscii(name.toStdString());
+}
+
+bool IsPictureKey(const std::string& key) { return key.rfind("B:", 0) == 0 || key.rfind("B2:", 0) == 0; }
+
+bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QByteArray& bytes) {
+    const std::string key = ModuleEntryKey(relativePath);
+    if (key.empty()) return false;
+    if (key == StringsKey) {
+        for (auto& [id, text] : ParseStringTable(bytes.toStdString())) module->strings[id] = text;
+        return true;
+    }
     module->entries.emplace(key, bytes);  // the first of two same names stays
     return true;
 }
 
 bool ReadModuleArchive(const QString& path, ModuleObject* module) {
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip)) return false;
+    auto file = std::make_unique<QFile>(path);
+    // Unbuffered: the entries are read in pieces of the size asked for.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    auto archive = std::make_shared<ZipArchive>();
+    if (!archive->Open(std::move(file), MaxEntries)) return false;
+    // The limits count what the entries declare; an entry read later that is
+    // longer than it says is refused then.
     qint64 total = 0;
-    int count = 0;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        if (++count > MaxEntries) return false;
-        QuaZipFileInfo64 info;
-        if (!zip.getCurrentFileInfo(&info)) return false;
-        if (info.name.endsWith(QLatin1Char('/'))) continue;
-        const qint64 declared = static_cast<qint64>(info.uncompressedSize);
-        if (declared > MaxEntryBytes) return false;
-        QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::ReadOnly)) return false;
-        // A buffer of the declared size, not of the limit: one byte more shows
-        // an entry longer than it says.
-        QByteArray bytes = entry.read(declared + 1);
-        entry.close();
-        if (entry.getZipError() != UNZ_OK || bytes.size() > declared) return false;
-        total += bytes.size();
+    for (const ZipEntry& entry : archive->Entries()) {
+        if (entry.folder) continue;
+        if (entry.size > MaxEntryBytes) return false;
+        total += entry.size;
         if (total > MaxTotalBytes) return false;
-        AddModuleEntry(module, info.name, bytes);
     }
-    return zip.getZipError() == UNZ_OK;
+    bool anyArchived = false;
+    for (const ZipEntry& entry : archive->Entries()) {
+        if (entry.folder) continue;
+        const std::string key = ModuleEntryKey(entry.name);
+        if (key.empty()) continue;  // a file of no known kind is not read
+        if (IsPictureKey(key)) {
+            if (!module->entries.count(key) && module->archived.emplace(key, entry).second)
+                anyArchived = true;
+            continue;
+        }
+        // Strings, templates and menus are small and read whole now.
+        QByteArray bytes;
+        if (!archive->Read(entry, &bytes)) return false;
+        AddModuleEntry(module, entry.name, bytes);
+    }
+    if (anyArchived) module->archive = std::move(archive);
+    return true;
+}
+
+QByteArray PictureFile::Whole() const {
+    if (!archive) return bytes;
+    QByteArray read;
+    archive->Read(entry, &read);
+    return read;
+}
+
+QByteArray PictureFile::Start(int count) const {
+    if (!archive) return bytes.left(count);
+    QByteArray read;
+    archive->ReadStart(entry, count, &read);
+    return read;
+}
+
+PictureFile FindPictureFile(const ModuleObject* module, const std::string& key) {
+    PictureFile file;
+    if (auto it = module->entries.find(key); it != module->entries.end()) {
+        file.bytes = it->second;
+        file.present = true;
+    } else if (auto at = module->archived.find(key); at != module->archived.end() && module->archive) {
+        file.archive = module->archive;
+        file.entry = at->second;
+        file.present = true;
+    }
+    return file;
 }
 
 void ReadResourceFolder(const QString& folder, ModuleObject* module) {
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) continue;
+        const QResource resource(file);
+        if (!resource.isValid()) continue;
+        // Stored as they are, the bytes stay where they lie in the program,
+        // read only when used; packed ones are unpacked now.
+        const QByteArray bytes =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                : resource.uncompressedData();
         QString relative = file.mid(folder.size());
         if (relative.startsWith(QLatin1Char('/'))) relative.remove(0, 1);
         // The program keeps bitmaps and dialogs in folders of their own.
         if (relative.startsWith(QLatin1String("bitmaps/"), Qt::CaseInsensitive) ||
             relative.startsWith(QLatin1String("dialogs/"), Qt::CaseInsensitive))
             relative = relative.section(QLatin1Char('/'), 1);
-        AddModuleEntry(module, relative, f.readAll());
+        AddModuleEntry(module, relative, bytes);
     }
 }

@@ -20,6 +20,13 @@ std::string TwiceSizePictureKey(const std::string& name) { return "B2:" + UpperA
 bool ReadModuleContents(const QString& path, ModuleContents* contents) {
     ModuleObject module;
     if (!ReadModuleArchive(path, &module)) return false;
+    // The game reads its pictures when drawn; a tool sees them all now, each
+    // checked as the game checks it then.
+    for (const auto& [key, entry] : module.archived) {
+        QByteArray bytes;
+        if (!module.archive->Read(entry, &bytes)) return false;
+        module.entries.emplace(key, bytes);
+    }
     CopyOut(module, contents);
     return true;
 }

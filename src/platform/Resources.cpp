@@ -3,6 +3,7 @@
 
 // Reading a module's strings, bitmaps, dialog templates and menus.
 #include <unistd.h>
+#include <zlib.h>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,6 +12,7 @@
 
 #include "Menus.h"
 #include "Modules.h"
+#include "internal/ModuleArchive.h"
 #include "internal/Objects.h"
 
 HMENU MakeMenuFromJson(const QByteArray& json);
@@ -19,10 +21,10 @@ HMENU MakeMenuFromJson(const QByteArray& json);
 // loaded: each scale is decoded the first time it is drawn, at the size it is
 // drawn at, and kept.
 struct ModulePicture {
-    std::string module;   // the module file's name, for the line on standard error
-    std::string name;     // "19", "SQUARE"
-    QSize size;           // drawn at, at scale 1
-    QByteArray files[2];  // NAME.png and NAME@2x.png; empty when not used
+    std::string module;    // the module file's name, for the line on standard error
+    std::string name;      // "19", "SQUARE"
+    QSize size;            // drawn at, at scale 1
+    PictureFile files[2];  // NAME.png and NAME@2x.png; not present when not used
     bool tried[2] = {false, false};
 };
 
@@ -75,17 +77,34 @@ private:
     int saved_ = -1;
 };
 
-// The size a PNG file declares in its header, without decoding it; an
-// invalid size when the header cannot be read.
-QSize DeclaredSize(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) return QSize();
-    return size;
+// The size a PNG file declares in its header, from its first bytes and
+// without decoding anything: the signature, then a whole IHDR chunk (its
+// CRC right, its fields ones a PNG may hold). An invalid size otherwise.
+constexpr int PngHeaderBytes = 33;
+
+QSize PngHeaderSize(const QByteArray& start) {
+    static const char signature[] = "\x89PNG\r\n\x1a\n";
+    if (start.size() < PngHeaderBytes || !start.startsWith(QByteArray(signature, 8))) return QSize();
+    const auto* b = reinterpret_cast<const unsigned char*>(start.constData());
+    auto u32 = [b](int at) {
+        return (quint32(b[at]) << 24) | (quint32(b[at + 1]) << 16) | (quint32(b[at + 2]) << 8) | b[at + 3];
+    };
+    if (u32(8) != 13 || start.mid(12, 4) != "IHDR") return QSize();
+    if (crc32(0, b + 12, 17) != u32(29)) return QSize();
+    const quint32 width = u32(16);
+    const quint32 height = u32(20);
+    const int depth = b[24];
+    const int colour = b[25];
+    const bool depthFits =
+        (colour == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
+        (colour == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
+        ((colour == 2 || colour == 4 || colour == 6) && (depth == 8 || depth == 16));
+    if (!depthFits || b[26] != 0 || b[27] != 0 || b[28] > 1) return QSize();
+    if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return QSize();
+    return QSize(int(width), int(height));
 }
+
+QSize DeclaredSize(const PictureFile& file) { return PngHeaderSize(file.Start(PngHeaderBytes)); }
 
 // Decodes a PNG file at the given size (scaled when its own size differs);
 // a null image and the reason when it cannot be decoded.
@@ -131,10 +150,12 @@ QImage BlankPicture(QSize size) {
 
 // Decodes the picture file of that scale (1 or 2) at its size there, once.
 QImage DecodeFile(ModulePicture& picture, int scale, int drawnScale, const char* outcome) {
-    QByteArray& file = picture.files[scale - 1];
-    if (file.isEmpty() || picture.tried[scale - 1]) return QImage();
+    const PictureFile& file = picture.files[scale - 1];
+    if (!file.present || picture.tried[scale - 1]) return QImage();
     QString why;
-    QImage image = DecodeAt(file, picture.size * drawnScale, &why);
+    const QByteArray bytes = file.Whole();
+    QImage image = bytes.isEmpty() ? QImage() : DecodeAt(bytes, picture.size * drawnScale, &why);
+    if (bytes.isEmpty()) why = QStringLiteral("it cannot be read from the module file");
     if (image.isNull()) {
         picture.tried[scale - 1] = true;  // a file that failed is not tried again
         Report(picture, scale, why, outcome);
@@ -156,9 +177,9 @@ HBITMAP MakeModuleBitmap(ModuleObject* m, const std::string& key, QSize size, UI
                                  : QFileInfo(QString::fromStdString(m->path)).fileName().toStdString();
     picture->name = key;
     picture->size = size;
-    if (const QByteArray* one = Entry(m, "B:" + key); one && (scales & 1)) picture->files[0] = *one;
-    if (const QByteArray* two = Entry(m, "B2:" + key); two && (scales & 2)) picture->files[1] = *two;
-    if (picture->files[0].isEmpty() && picture->files[1].isEmpty()) return nullptr;
+    if (scales & 1) picture->files[0] = FindPictureFile(m, "B:" + key);
+    if (scales & 2) picture->files[1] = FindPictureFile(m, "B2:" + key);
+    if (!picture->files[0].present && !picture->files[1].present) return nullptr;
     auto* bitmap = new GdiObject;
     bitmap->kind = GdiObject::Kind::Bitmap;
     bitmap->shared = true;
@@ -202,7 +223,7 @@ const QImage& BitmapPixels(GdiObject* bitmap, int scale) {
     if (scale == 2 && !bitmap->image2x.isNull()) return bitmap->image2x;
     if (bitmap->image.isNull()) {
         // Its own file first, else the twice-size one read at half its size.
-        const bool other = !picture->files[1].isEmpty() && !picture->tried[1];
+        const bool other = picture->files[1].present && !picture->tried[1];
         bitmap->image = DecodeFile(
             *picture, 1, 1,
             other ? "its twice-size picture is drawn smaller" : "a blank picture is drawn in its place");
@@ -225,11 +246,10 @@ int LoadString(HINSTANCE module, UINT id, LPSTR buffer, int size) {
 
 BOOL GetPictureFileSize(HINSTANCE module, ResName name, int scale, int* width, int* height) {
     ModuleObject* m = LiveModule(module);
-    const QByteArray* file = m && (scale == 1 || scale == 2)
-                                 ? Entry(m, (scale == 2 ? "B2:" : "B:") + ResourceKeyName(name))
-                                 : nullptr;
-    if (!file) return FALSE;
-    const QSize size = DeclaredSize(*file);
+    if (!m || (scale != 1 && scale != 2)) return FALSE;
+    const PictureFile file = FindPictureFile(m, (scale == 2 ? "B2:" : "B:") + ResourceKeyName(name));
+    if (!file.present) return FALSE;
+    const QSize size = DeclaredSize(file);
     if (width) *width = size.isValid() ? size.width() : 0;
     if (height) *height = size.isValid() ? size.height() : 0;
     return TRUE;
@@ -248,10 +268,10 @@ HBITMAP LoadBitmap(HINSTANCE module, ResName name) {
     if (!m) return nullptr;
     const std::string key = ResourceKeyName(name);
     if (auto cached = m->bitmaps.find(key); cached != m->bitmaps.end()) return cached->second;
-    const QByteArray* one = Entry(m, "B:" + key);
-    const QByteArray* two = Entry(m, "B2:" + key);
-    const QSize size = one ? DeclaredSize(*one) : QSize();
-    const QSize size2x = two ? DeclaredSize(*two) : QSize();
+    const PictureFile one = FindPictureFile(m, "B:" + key);
+    const PictureFile two = FindPictureFile(m, "B2:" + key);
+    const QSize size = one.present ? DeclaredSize(one) : QSize();
+    const QSize size2x = two.present ? DeclaredSize(two) : QSize();
     if (Fits(size, MaxBitmapSide))  // a twice-size picture not exactly twice the size is not used
         return MakeModuleBitmap(m, key, size, size2x == size * 2 ? 3 : 1);
     if (Fits(size2x, MaxBitmapSide) && size2x.width() % 2 == 0 && size2x.height() % 2 == 0)
@@ -266,7 +286,7 @@ HRSRC FindResource(HINSTANCE module, ResName name, ResName type) {
     const std::string prefix = TypePrefix(type);
     if (!m || prefix.empty()) return nullptr;
     const std::string key = prefix + ResourceKeyName(name);
-    if (!Entry(m, key)) return nullptr;
+    if (!Entry(m, key) && !m->archived.count(key)) return nullptr;
     auto& slot = m->found[key];
     if (!slot) slot.reset(new ResourceInfo{m, key, ResourceKeyName(name)});
     return slot.get();
@@ -277,10 +297,11 @@ HGLOBAL LoadResource(HINSTANCE module, HRSRC resource) {
     if (!m || !resource) return nullptr;
     auto it = m->found.find(resource->key);
     if (it == m->found.end() || it->second.get() != resource) return nullptr;
-    const QByteArray* bytes = Entry(m, resource->key);
-    if (!bytes) return nullptr;
+    // A picture still in the module file is read (and checked) now.
+    const QByteArray bytes = FindPictureFile(m, resource->key).Whole();
+    if (bytes.isEmpty() && !Entry(m, resource->key)) return nullptr;
     auto* data = new ResourceData;
-    data->bytes = *bytes;
+    data->bytes = bytes;
     data->bytes.detach();  // its own copy; QByteArray keeps a NUL after the data
     data->displayName = resource->displayName;
     RegisterResourceData(data);
@@ -312,8 +333,9 @@ BOOL FreeResource(HGLOBAL data) {
 DWORD SizeofResource(HINSTANCE module, HRSRC resource) {
     ModuleObject* m = LiveModule(module);
     if (!m || !resource) return 0;
-    const QByteArray* bytes = Entry(m, resource->key);
-    return bytes ? static_cast<DWORD>(bytes->size()) : 0;
+    if (const QByteArray* bytes = Entry(m, resource->key)) return static_cast<DWORD>(bytes->size());
+    auto at = m->archived.find(resource->key);
+    return at != m->archived.end() ? static_cast<DWORD>(at->second.size) : 0;
 }
 
 HMENU LoadMenu(HINSTANCE module, ResName name) {

@@ -6,6 +6,7 @@
 // standard error, never left to the image library's own words.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <string>
 
@@ -59,6 +60,62 @@ QImage DrawAtScale1(HBITMAP bitmap) {
 QByteArray TruncatedPng(int width, int height) {
     const QByteArray whole = SolidPng(width, height, Qt::magenta);
     return whole.left(whole.indexOf("IDAT") + 12);
+}
+
+// Changes the CRC the archive's central directory gives the file of that
+// name: its header still reads, its bytes no longer check out.
+bool SpoilCrc(const QString& archive, const QByteArray& name) {
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = file.readAll();
+    const qsizetype at = bytes.lastIndexOf(name) - 46;  // the central record's fixed part
+    if (at < 0 || !bytes.mid(at, 4).startsWith("PK\x01\x02")) return false;
+    bytes[at + 16] = static_cast<char>(bytes[at + 16] ^ 0x5A);
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
+TEST_F(PicturesTest, APictureSpoiledPastItsHeaderIsFoundWhenDrawnAndItsTwiceSizeFileOnlyWhenDrawnLarge) {
+    Load({{"5.png", SolidPng(112, 160, Qt::green)},
+          {"5@2x.png", SolidPng(224, 320, Qt::green)},
+          {"19.png", SolidPng(112, 160, Qt::green)}});
+    FreeLibrary(module);
+    ASSERT_TRUE(SpoilCrc(dir.path() + "/pics.vtl", "5@2x.png"));
+    ASSERT_TRUE(SpoilCrc(dir.path() + "/pics.vtl", "19.png"));
+    module = LoadLibrary("pics.vtl");
+    ASSERT_TRUE(IsModuleHandle(module)) << "only the headers are read at load";
+    HBITMAP card = LoadBitmap(module, 5);
+    HBITMAP room = LoadBitmap(module, 19);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(room, nullptr);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(DrawAtScale1(card).pixelColor(56, 80), QColor(Qt::green));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the twice-size file is not read at scale 1";
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(BitmapPixels(card, 2).size(), QSize(112, 160)) << "the plain picture stands in";
+    EXPECT_EQ(DrawAtScale1(room).pixelColor(56, 20), QColor(0xC0, 0xC0, 0xC0)) << "a blank panel";
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("pics.vtl: picture 5@2x.png cannot be decoded (it cannot be read from the module "
+                        "file); its plain picture is drawn larger\n"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("pics.vtl: picture 19.png cannot be decoded (it cannot be read from the module "
+                        "file); a blank picture is drawn in its place\n"),
+              std::string::npos)
+        << said;
+}
+
+TEST_F(PicturesTest, AModuleFileCutShortWhileLoadedGivesBlankPictures) {
+    Load({{"19.png", SolidPng(112, 160, Qt::green)}});
+    HBITMAP room = LoadBitmap(module, 19);
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(QFile::resize(dir.path() + "/pics.vtl", 40));
+    ::testing::internal::CaptureStderr();
+    const QImage drawn = DrawAtScale1(room);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(drawn.pixelColor(56, 20), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_NE(said.find("picture 19.png cannot be decoded"), std::string::npos) << said;
 }
 
 TEST_F(PicturesTest, NothingIsDecodedUntilDrawnAndThenOnlyAtTheScaleDrawn) {

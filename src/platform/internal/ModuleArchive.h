@@ -6,15 +6,38 @@
 // a module's entries.
 #include <QString>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/internal/Objects.h"
 
 // Fills the module from the archive; false when the file is not a readable
-// zip archive or breaks the size limits.
+// zip archive or breaks the size limits. Strings, templates and menus are read
+// whole (and checked) now; pictures stay in the file, which is kept open.
 bool ReadModuleArchive(const QString& path, ModuleObject* module);
-// Fills the module from a folder of the Qt resource system.
+// Fills the module from a folder of the Qt resource system, whose bytes
+// are used where they lie in the program.
 void ReadResourceFolder(const QString& folder, ModuleObject* module);
+// A picture file of a module: its bytes when read whole already, or where
+// they lie in the module file, read when asked.
+struct PictureFile {
+    QByteArray bytes;
+    std::shared_ptr<ZipArchive> archive;
+    ZipEntry entry;
+    bool present = false;
+    // The whole file, checked against the archive's size and CRC; empty when
+    // it cannot be read.
+    QByteArray Whole() const;
+    // Its first `count` bytes (fewer when it is shorter or cannot be read).
+    QByteArray Start(int count) const;
+};
+// The module's file of that key ("B:SQUARE", "B2:19"); not present when none.
+PictureFile FindPictureFile(const ModuleObject* module, const std::string& key);
+
+// The key a file's name gives it ("B:SQUARE", "B2:19", "D:2005", "M:VESTREL",
+// and one key for strings.txt); empty for a file of no known kind.
+std::string ModuleEntryKey(const QString& relativePath);
+
 // Files whose names say what they hold: NAME.png, NAME@2x.png, NAME.json,
 // menus/NAME.json, strings.txt. Returns false for a file of no known kind.
 bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QByteArray& bytes);

@@ -20,6 +20,7 @@
 #include "platform/Styles.h"
 #include "platform/Types.h"
 #include "platform/internal/DialogUnits.h"
+#include "platform/internal/ZipArchive.h"
 
 enum class WindowKind { ClassWindow, Dialog, Control, MessageBox, Help };
 enum class ControlClass { None, Button, Static, Edit, ListBox, ComboBox };
@@ -103,6 +104,10 @@ struct ModuleObject {
     bool program = false;
     // Entries by kind and upper-case name: "B:SQUARE", "B2:SQUARE", "D:2005", "M:VESTREL".
     std::map<std::string, QByteArray> entries;
+    // A module file's pictures stay in it until drawn: where each lies, by the
+    // same keys, and the file, kept open while the module is loaded.
+    std::map<std::string, ZipEntry> archived;
+    std::shared_ptr<ZipArchive> archive;
     std::map<int, std::string> strings;
     std::map<std::string, GdiObject*> bitmaps;                   // loaded once, owned here
     std::map<std::string, std::unique_ptr<ResourceInfo>> found;  // FindResource's answers
