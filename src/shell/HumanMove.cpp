@@ -4,6 +4,7 @@
 #include "HumanMove.h"
 
 #include "BoardView.h"
+#include "GameKeeping.h"
 #include "GameNews.h"
 #include "MainWindow.h"
 #include "PieceNames.h"
@@ -15,11 +16,23 @@
 
 namespace {
 
+// Where the piece stands in its move, to tell whether a key or a click moved it.
+struct MovePoint {
+    int16_t col, row, steps;
+    friend bool operator==(MovePoint, MovePoint) = default;
+};
+
+MovePoint PointOfMove() { return {Game.Players[0].col, Game.Players[0].row, Game.StepsTaken}; }
+
 // After every key or double-click of an open move: its end is posted once
-// the steps are used up or a room is entered.
-void PostEndWhenDue(HWND hwnd) {
+// the steps are used up or a room is entered, and a step taken is kept with
+// the game, so a crash or a zoom change loses at most the last one.
+void AfterMoveInput(HWND hwnd, MovePoint before) {
+    InvalidatePiece(hwnd, 0);
+    ShowStepsLeft();
     PlacePieceNames();
     if (MoveEndIsDue()) PostHumanMoveEnd(hwnd);
+    if (!(PointOfMove() == before)) CommandEnded(CMD_STEP_TAKEN);
 }
 
 // The arrow keys; every other key makes no step.
@@ -44,24 +57,22 @@ bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return false;  // the press itself goes on to the default handling
         case WM_KEYDOWN: {
             if (!HumanMoveAcceptsInput()) return false;
+            const MovePoint before = PointOfMove();
             InvalidatePiece(hwnd, 0);
             // Any key of an open move runs the end test; only arrows step.
             StepDirection direction;
             if (DirectionOfKey(wParam, direction)) HumanArrowKey(direction);
-            InvalidatePiece(hwnd, 0);
-            ShowStepsLeft();
-            PostEndWhenDue(hwnd);
+            AfterMoveInput(hwnd, before);
             return true;
         }
         case WM_LBUTTONDBLCLK: {
             if (!HumanMoveAcceptsInput()) return false;
             const Square target = PointSquare(lParam);
             if (!(target == Game.ClickSquare)) return true;  // the two clicks fell on different squares
+            const MovePoint before = PointOfMove();
             InvalidatePiece(hwnd, 0);
             HumanDoubleClick(target);
-            InvalidatePiece(hwnd, 0);
-            ShowStepsLeft();
-            PostEndWhenDue(hwnd);
+            AfterMoveInput(hwnd, before);
             return true;
         }
         default:
