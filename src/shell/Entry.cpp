@@ -23,10 +23,7 @@ void TakeUpSavedGame(HWND window) {
         return;
     }
     if (!ResumeSavedGame(window)) return;
-    ShowPhase(window);
-    ShowHumanOnStatusLine();
-    const std::string text = "The game in progress was resumed (round " + std::to_string(Game.Round) + ").";
-    ShowNews(text.c_str());
+    ShowGameTakenUp(window);
     InvalidateRect(window, nullptr, TRUE);
 }
 

@@ -52,3 +52,6 @@ void DestroyMainWindowContents();
 
 // " 1 <name>     " on the status line.
 void ShowHumanOnStatusLine();
+// The player whose turn it is on the status line: the computer's number and
+// name while its turn is under way or done, else the human's.
+void ShowTurnOnStatusLine();
