@@ -48,12 +48,22 @@ bool DirectionOfKey(WPARAM key, StepDirection& direction) {
 
 Square PointSquare(LPARAM lParam) { return SquareOfPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
 
+// The square of the last press, off the board too (a line may aim past its
+// edge). The game keeps it drawn onto the board, so a press beside the board
+// never puts a square the saved game cannot hold into it.
+Square LastPress{-1, -1};
+
+int16_t Within(int16_t value, int16_t limit) {
+    return value < 0 ? int16_t{0} : value >= limit ? static_cast<int16_t>(limit - 1) : value;
+}
+
 }  // namespace
 
 bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_LBUTTONDOWN:
-            Game.ClickSquare = PointSquare(lParam);
+            LastPress = PointSquare(lParam);
+            Game.ClickSquare = {Within(LastPress.col, BOARD_COLS), Within(LastPress.row, BOARD_ROWS)};
             return false;  // the press itself goes on to the default handling
         case WM_KEYDOWN: {
             if (!HumanMoveAcceptsInput()) return false;
@@ -68,7 +78,7 @@ bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDBLCLK: {
             if (!HumanMoveAcceptsInput()) return false;
             const Square target = PointSquare(lParam);
-            if (!(target == Game.ClickSquare)) return true;  // the two clicks fell on different squares
+            if (!(target == LastPress)) return true;  // the two clicks fell on different squares
             const MovePoint before = PointOfMove();
             InvalidatePiece(hwnd, 0);
             HumanDoubleClick(target);

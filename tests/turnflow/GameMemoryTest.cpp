@@ -116,6 +116,19 @@ TEST_F(GameMemory, AMoveCutOffByACrashGoesOnFromTheLastStep) {
     EXPECT_EQ(Where(0), start);
 }
 
+// A press below the board (on the news line) is no square of the board: the
+// game kept after it can still be taken up.
+TEST_F(GameMemory, APressBesideTheBoardLeavesAGameThatCanBeTakenUp) {
+    Command(CMD_START_GAME);
+    Command(CMD_ROLL_DICE);
+    SendMessage(MainWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 440));
+    SendMessage(MainWindow, WM_LBUTTONUP, 0, MAKELPARAM(300, 440));
+    Key(VK_RIGHT);
+    StartAgainWith(SavedText());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(Game.Phase, GamePhase::HumanMoving);
+}
+
 // After a crash at the end of a computer's turn the window shows that turn:
 // the computer on the status line, "Done!" to go on, no dice.
 TEST_F(GameMemory, AComputersTurnDoneIsShownAsSuchAfterACrash) {
