@@ -78,10 +78,10 @@ void CreateBar(HWND hwnd) {
 }
 
 // After a start in place (a new zoom): the windows that were open beside the
-// board open again once the game is taken up (the commands wait in the queue).
+// board open again once the game is taken up (the message waits in the queue).
 void ReopenWindowsOfLastRun(HWND hwnd) {
     for (const std::string& name : TakeWindowsToReopen())
-        if (name == CASE_LOG_WINDOW) PostMessage(hwnd, WM_COMMAND, CMD_CASE_LOG, 0);
+        if (name == CASE_LOG_WINDOW) PostMessage(hwnd, WM_REOPEN_CASE_LOG, 0, 0);
 }
 
 }  // namespace
