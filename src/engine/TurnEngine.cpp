@@ -167,7 +167,9 @@ void EndHumanMove(TurnScreen& screen) {
 void UndoMove(TurnScreen& screen) {
     if (!CanUndoMove()) return;
     screen.PieceMoved(0);
-    PutPiece(0, Game.UndoSquare);
+    // Back to where the move began: on the exit door when the dice were taken
+    // in a room, so the next key walks out again instead of ending the move.
+    PutPiece(0, Game.MoveStart);
     Game.StepsTaken = 0;
     screen.PieceMoved(0);
 }

@@ -36,6 +36,7 @@ void RollDice(TurnScreen& screen);
 // or it entered a room, Moving goes to 0 and true says its end is now due.
 bool MoveEndIsDue();
 void EndHumanMove(TurnScreen& screen);
+// "&Undo Move": the piece back where the move began, no step taken, the move still open.
 void UndoMove(TurnScreen& screen);
 bool HumanSuggests(TurnScreen& screen);
 bool HumanAccuses(TurnScreen& screen);

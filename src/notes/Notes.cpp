@@ -67,6 +67,7 @@ BOOL InitNotes(HWND dialog) {
     CreateMemoButtons(dialog);
     // The sheet takes the keyboard first: its cursor is moved with the arrows.
     SetFocus(CreateNotesCells(dialog));
+    NotesOpened();
     return FALSE;
 }
 
@@ -78,6 +79,7 @@ bool ToggleNotesBox(HWND dialog, int16_t card, int16_t column) {
         return false;
     InvalidateRect(dialog, nullptr, TRUE);
     NameNotesCells();
+    NotesMarked();
     return true;
 }
 
@@ -88,6 +90,7 @@ bool SettleNotesMemo(HWND dialog, int16_t memoColumn, int16_t section) {
     if (AssignMemoCard(NotesHolderCopy.cell + s.firstCard, memo->cell + s.firstCard, s.rows) < 0) return false;
     InvalidateRect(dialog, nullptr, TRUE);
     NameNotesCells();
+    NotesMarked();
     return true;
 }
 
@@ -136,6 +139,7 @@ void KeepNotes(HWND dialog) {
     }
     NormaliseAllSections(holder->cell, exclusion->cell, Motives());
     PurgeStruckMemos(0);
+    NotesClosed();
     EndDialog(dialog, TRUE);
 }
 
@@ -145,6 +149,7 @@ BOOL NotesCommand(HWND dialog, int id) {
         return TRUE;
     }
     if (id == IDCANCEL) {
+        NotesClosed();
         UnstrikeAllMemos(0);
         EndDialog(dialog, FALSE);
         return TRUE;
@@ -152,7 +157,10 @@ BOOL NotesCommand(HWND dialog, int id) {
     const int memo = id - FIRST_MEMO_BUTTON;
     if (memo >= 0 && memo < ShownMemoColumns()) {
         // A memo is struck once per opening: its button is then disabled.
-        if (IsWindowEnabled(MemoButtons[memo])) StrikeMemo(0, static_cast<int16_t>(memo));
+        if (IsWindowEnabled(MemoButtons[memo])) {
+            StrikeMemo(0, static_cast<int16_t>(memo));
+            NotesMarked();
+        }
         EnableWindow(MemoButtons[memo], FALSE);
         return TRUE;
     }
@@ -186,7 +194,9 @@ INT_PTR UPDATENOTESPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
 void ShowNotesDialog(HWND owner) {
     // Without sheets (no game could be dealt) there is nothing to note.
     if (!NthKnowledgeNode(0, EXCLUSION_SHEET)) return;
-    if (RunModuleDialog(ScreensModule, UPDATENOTES_TEMPLATE, owner, UPDATENOTESPROC) == -1)
+    const INT_PTR shown = RunModuleDialog(ScreensModule, UPDATENOTES_TEMPLATE, owner, UPDATENOTESPROC);
+    NotesClosed();  // however the dialog went
+    if (shown == -1)
         MessageBox(owner, "The notes cannot be shown: the screens module has no notes sheet.", NOTES_CAPTION,
                    MB_OK | MB_ICONHAND);
 }

@@ -36,3 +36,9 @@ bool ToggleNotesBox(HWND dialog, int16_t card, int16_t column);
 // Settles a memo for one section: its card goes to its shower. False when
 // no row changed.
 bool SettleNotesMemo(HWND dialog, int16_t memoColumn, int16_t section);
+
+// The notes are open for marks (from the sheet's set-up to OK or Cancel), and
+// a mark was made: the program is told (NotesDraft.h).
+void NotesOpened();
+void NotesClosed();
+void NotesMarked();

@@ -17,8 +17,12 @@ constexpr int MARGIN = 8;
 constexpr int BUTTON_WIDTH = 90;
 constexpr int BUTTON_HEIGHT = 26;
 
+constexpr UINT GIVE_BACK_TIMER = 1;
+constexpr UINT GIVE_BACK_DELAY_MS = 250;
+
 HWND Window = nullptr;
 HWND List = nullptr;
+HWND KeyboardOwner = nullptr;  // takes the keyboard back when the timer ends
 bool ShownOver = false;  // the hands and the envelope are on the list
 
 std::vector<std::string> Lines() {
@@ -78,6 +82,13 @@ LRESULT CaseLogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             if (wParam == VK_ESCAPE) DestroyWindow(hwnd);
             return 0;
+        case WM_TIMER:
+            if (wParam == GIVE_BACK_TIMER) {
+                KillTimer(hwnd, GIVE_BACK_TIMER);
+                if (IsWindow(KeyboardOwner)) SetFocus(KeyboardOwner);
+                KeyboardOwner = nullptr;
+            }
+            return 0;
         case WM_DESTROY:
             Window = List = nullptr;
             SetCaseLogListener(nullptr);
@@ -118,6 +129,13 @@ void ShowCaseLogWindow(HWND owner) {
     ShowWindow(w, SW_SHOWNORMAL);
     UpdateWindow(w);
     SetFocus(List);
+}
+
+void ReopenCaseLogWindow(HWND owner) {
+    ShowCaseLogWindow(owner);
+    if (!Window) return;
+    KeyboardOwner = owner;
+    SetTimer(Window, GIVE_BACK_TIMER, GIVE_BACK_DELAY_MS, nullptr);
 }
 
 HWND CaseLogWindow() { return Window; }

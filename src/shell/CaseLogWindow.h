@@ -13,6 +13,9 @@ inline constexpr int CASE_LOG_COPY_ID = 102;
 
 // Opens the window, or brings it forward when it is open.
 void ShowCaseLogWindow(HWND owner);
+// Opens it again after a start in place: the keyboard goes back to the owner
+// once the window manager has given it to the new window.
+void ReopenCaseLogWindow(HWND owner);
 // The open window, or null.
 HWND CaseLogWindow();
 void CloseCaseLogWindow();

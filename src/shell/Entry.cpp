@@ -41,13 +41,7 @@ void TakeUpSavedGame(HWND window) {
         KeepDealtGame();
         return;
     }
-    ShowPhase(window);
-    ShowHumanOnStatusLine();
-    const std::string text =
-        Game.Phase == GamePhase::NotStarted
-            ? std::string("The game dealt last time is back.")
-            : "The game in progress was resumed (round " + std::to_string(Game.Round) + ").";
-    ShowNews(text.c_str());
+    ShowGameTakenUp(window);
     InvalidateRect(window, nullptr, TRUE);
 }
 

@@ -26,13 +26,13 @@ void ShowNews(const char* text) {
     if (MessageLine) SetWindowText(MessageLine, text);
 }
 
-void ShowStepsLeft() {
-    if (Game.Phase != GamePhase::HumanMoving || !Game.Moving) return ShowNews("");
+std::string StepsLeftText() {
+    if (Game.Phase != GamePhase::HumanMoving || !Game.Moving) return "";
     const int left = Game.MoveAllowance - Game.StepsTaken;
-    const std::string text = "Steps left: " + std::to_string(left < 0 ? 0 : left) + " of " +
-                             std::to_string(Game.MoveAllowance);
-    ShowNews(text.c_str());
+    return "Steps left: " + std::to_string(left < 0 ? 0 : left) + " of " + std::to_string(Game.MoveAllowance);
 }
+
+void ShowStepsLeft() { ShowNews(StepsLeftText().c_str()); }
 
 void ShowComputerTurnNews(int16_t computer) {
     if (computer < 1 || computer >= PLAYER_COUNT) return;

@@ -4,6 +4,7 @@
 #pragma once
 // The line under the buttons: what just happened and what the player may do.
 #include <cstdint>
+#include <string>
 
 #include "engine/CaseLogText.h"
 
@@ -12,6 +13,8 @@ CaseNames CurrentCaseNames();
 
 // "Steps left: 5 of 7" while the human's move is open.
 void ShowStepsLeft();
+// The same words, empty when no move is open.
+std::string StepsLeftText();
 // "2 Inspector Rook rolled 7, in the Bridge" after computer c's turn.
 void ShowComputerTurnNews(int16_t computer);
 // The game is over and how to deal the next one.

@@ -4,6 +4,7 @@
 #include "HumanMove.h"
 
 #include "BoardView.h"
+#include "GameKeeping.h"
 #include "GameNews.h"
 #include "MainWindow.h"
 #include "PieceNames.h"
@@ -15,11 +16,23 @@
 
 namespace {
 
+// Where the piece stands in its move, to tell whether a key or a click moved it.
+struct MovePoint {
+    int16_t col, row, steps;
+    friend bool operator==(MovePoint, MovePoint) = default;
+};
+
+MovePoint PointOfMove() { return {Game.Players[0].col, Game.Players[0].row, Game.StepsTaken}; }
+
 // After every key or double-click of an open move: its end is posted once
-// the steps are used up or a room is entered.
-void PostEndWhenDue(HWND hwnd) {
+// the steps are used up or a room is entered, and a step taken is kept with
+// the game, so a crash or a zoom change loses at most the last one.
+void AfterMoveInput(HWND hwnd, MovePoint before) {
+    InvalidatePiece(hwnd, 0);
+    ShowStepsLeft();
     PlacePieceNames();
     if (MoveEndIsDue()) PostHumanMoveEnd(hwnd);
+    if (!(PointOfMove() == before)) CommandEnded(CMD_STEP_TAKEN);
 }
 
 // The arrow keys; every other key makes no step.
@@ -35,33 +48,41 @@ bool DirectionOfKey(WPARAM key, StepDirection& direction) {
 
 Square PointSquare(LPARAM lParam) { return SquareOfPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); }
 
+// The square of the last press, off the board too (a line may aim past its
+// edge). The game keeps it drawn onto the board, so a press beside the board
+// never puts a square the saved game cannot hold into it.
+Square LastPress{-1, -1};
+
+int16_t Within(int16_t value, int16_t limit) {
+    return value < 0 ? int16_t{0} : value >= limit ? static_cast<int16_t>(limit - 1) : value;
+}
+
 }  // namespace
 
 bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_LBUTTONDOWN:
-            Game.ClickSquare = PointSquare(lParam);
+            LastPress = PointSquare(lParam);
+            Game.ClickSquare = {Within(LastPress.col, BOARD_COLS), Within(LastPress.row, BOARD_ROWS)};
             return false;  // the press itself goes on to the default handling
         case WM_KEYDOWN: {
             if (!HumanMoveAcceptsInput()) return false;
+            const MovePoint before = PointOfMove();
             InvalidatePiece(hwnd, 0);
             // Any key of an open move runs the end test; only arrows step.
             StepDirection direction;
             if (DirectionOfKey(wParam, direction)) HumanArrowKey(direction);
-            InvalidatePiece(hwnd, 0);
-            ShowStepsLeft();
-            PostEndWhenDue(hwnd);
+            AfterMoveInput(hwnd, before);
             return true;
         }
         case WM_LBUTTONDBLCLK: {
             if (!HumanMoveAcceptsInput()) return false;
             const Square target = PointSquare(lParam);
-            if (!(target == Game.ClickSquare)) return true;  // the two clicks fell on different squares
+            if (!(target == LastPress)) return true;  // the two clicks fell on different squares
+            const MovePoint before = PointOfMove();
             InvalidatePiece(hwnd, 0);
             HumanDoubleClick(target);
-            InvalidatePiece(hwnd, 0);
-            ShowStepsLeft();
-            PostEndWhenDue(hwnd);
+            AfterMoveInput(hwnd, before);
             return true;
         }
         default:

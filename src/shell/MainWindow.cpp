@@ -13,11 +13,14 @@
 #include "PieceNames.h"
 #include "services/Paths.h"
 #include "PhaseControls.h"
+#include "Relaunch.h"
+#include "TurnFlow.h"
 #include "engine/Seats.h"
 #include "engine/TurnEngine.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "modules/ModuleLoading.h"
+#include "notes/NotesDraft.h"
 
 HWND MainWindow = nullptr;
 HMENU MainMenu = nullptr;
@@ -74,11 +77,27 @@ void CreateBar(HWND hwnd) {
     }
 }
 
+// After a start in place (a new zoom): the windows that were open beside the
+// board open again once the game is taken up (the message waits in the queue).
+void ReopenWindowsOfLastRun(HWND hwnd) {
+    for (const std::string& name : TakeWindowsToReopen())
+        if (name == CASE_LOG_WINDOW) PostMessage(hwnd, WM_REOPEN_CASE_LOG, 0, 0);
+}
+
 }  // namespace
 
 void ShowHumanOnStatusLine() {
     char text[NAME_WIDTH + 16];
     wsprintf(text, " 1 %s     ", Game.PlayerName);
+    SetWindowText(StatusLine, text);
+}
+
+void ShowTurnOnStatusLine() {
+    const int16_t c = Game.CurrentPlayer;
+    const bool computersTurn = Game.Phase != GamePhase::NotStarted && c > 0 && c < PLAYER_COUNT;
+    if (!computersTurn) return ShowHumanOnStatusLine();
+    char text[NAME_WIDTH + 16];
+    wsprintf(text, " %d %s     ", c + 1, Game.ComputerNames[c]);
     SetWindowText(StatusLine, text);
 }
 
@@ -104,11 +123,14 @@ LRESULT CreateMainWindowContents(HWND hwnd) {
     ShowHumanOnStatusLine();
     CreatePieceNames(hwnd);
     SetAccessibleName(hwnd, "Board");
+    SetNotesMarkListener(KeepMarksOfOpenNotes);
+    ReopenWindowsOfLastRun(hwnd);
     InvalidateRect(hwnd, nullptr, TRUE);
     return 0;
 }
 
 void DestroyMainWindowContents() {
+    SetNotesMarkListener(nullptr);
     CloseCaseLogWindow();
     if (!ModuleFailed) KeepMainWindowPlace(MainWindow, IniPath);
     ForgetBoardBackdrop();

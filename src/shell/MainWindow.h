@@ -28,6 +28,10 @@ inline constexpr int ButtonIds[BUTTON_COUNT] = {CMD_ROLL_DICE, CMD_SUSPECT, CMD_
 inline constexpr const char* ButtonLabels[BUTTON_COUNT] = {"&Roll Dice", "S&uspect", "&Accuse", "&Notes",
                                                            "&Done!"};
 
+// Posted to the main window by its creation after a start in place: the Case
+// Log was open before it and opens again once the game is taken up.
+inline constexpr UINT WM_REOPEN_CASE_LOG = WM_USER + 1;
+
 extern HWND MainWindow;
 extern HMENU MainMenu;
 extern HWND StatusFrame;
@@ -52,3 +56,6 @@ void DestroyMainWindowContents();
 
 // " 1 <name>     " on the status line.
 void ShowHumanOnStatusLine();
+// The player whose turn it is on the status line: the computer's number and
+// name while its turn is under way or done, else the human's.
+void ShowTurnOnStatusLine();

@@ -3,6 +3,9 @@
 
 #include "PhaseControls.h"
 
+#include <string>
+
+#include "GameNews.h"
 #include "MainWindow.h"
 #include "ViewMenu.h"
 #include "engine/TurnEngine.h"
@@ -58,4 +61,15 @@ void ShowPhase(HWND mainWindow) {
     SetMenu(CMD_OPTIONS, row.options);
     ShowViewMenu();
     DrawMenuBar(mainWindow);
+}
+
+void ShowGameTakenUp(HWND mainWindow) {
+    ShowPhase(mainWindow);
+    ShowTurnOnStatusLine();
+    std::string text = Game.Phase == GamePhase::NotStarted
+                           ? std::string("The game dealt last time is back.")
+                           : "The game in progress was resumed (round " + std::to_string(Game.Round) + ").";
+    const std::string steps = StepsLeftText();
+    if (!steps.empty()) text += " " + steps + ".";
+    ShowNews(text.c_str());
 }

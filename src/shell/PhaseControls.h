@@ -18,3 +18,8 @@ struct PhaseControls {
 
 // Sets every button and menu item as the current phase says.
 void ShowPhase(HWND mainWindow);
+
+// A game taken up again at start-up (after a crash or a zoom change): the
+// buttons, the player whose turn it is on the status line, and the news line
+// saying so, with the steps left of a move under way.
+void ShowGameTakenUp(HWND mainWindow);

@@ -5,8 +5,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -18,6 +20,10 @@ namespace {
 
 std::vector<std::string> KeptArguments;
 bool Requested = false;
+std::vector<std::string> WindowsToReopen;
+
+// Names separated by commas; only this program writes it.
+constexpr const char* REOPEN_VARIABLE = "VESTREL_REOPEN_WINDOWS";
 
 // "--zoom" and "--seed" with their values, in either form.
 bool DroppedOption(const std::string& arg, bool* valueFollows) {
@@ -49,8 +55,33 @@ const char* ZoomFactorText(int percent) {
 
 void KeepCommandLine(int argc, char** argv) { KeptArguments.assign(argv, argv + argc); }
 
-void RequestRelaunch() { Requested = true; }
+void RequestRelaunch(std::vector<std::string> windowsToReopen) {
+    Requested = true;
+    WindowsToReopen = std::move(windowsToReopen);
+}
 bool TakeRelaunchRequest() { return std::exchange(Requested, false); }
+
+void HandOverWindowsToReopen() {
+    std::string names;
+    for (const std::string& name : WindowsToReopen) names += (names.empty() ? "" : ",") + name;
+    if (names.empty())
+        unsetenv(REOPEN_VARIABLE);
+    else
+        setenv(REOPEN_VARIABLE, names.c_str(), 1);
+}
+
+std::vector<std::string> TakeWindowsToReopen() {
+    std::vector<std::string> names;
+    const char* value = std::getenv(REOPEN_VARIABLE);
+    const std::string text = value ? value : "";
+    unsetenv(REOPEN_VARIABLE);  // once: not for a start after this run's own
+    for (size_t from = 0; from < text.size();) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        if (comma > from) names.push_back(text.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return names;
+}
 
 int Relaunch(std::optional<int> zoomPercent) {
     std::vector<std::string> args;
@@ -68,6 +99,7 @@ int Relaunch(std::optional<int> zoomPercent) {
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     RestoreEnvironmentScaleFactor();
+    HandOverWindowsToReopen();
     std::fflush(nullptr);
     execv("/proc/self/exe", argv.data());
     std::fprintf(stderr, "vestrel: cannot start again: %s\n", std::strerror(errno));

@@ -20,6 +20,7 @@
 #include "hints/HintDialog.h"
 #include "model/GameState.h"
 #include "notes/Notes.h"
+#include "notes/NotesDraft.h"
 #include "platform/Windows.h"
 #include "services/Paths.h"
 #include "setup/CardViewers.h"
@@ -28,6 +29,17 @@
 #include "setup/Scores.h"
 
 namespace {
+
+// Game commands running now: each keeps its own start and answers, which a
+// save of the notes in between would cut short.
+int GameCommandsRunning = 0;
+
+struct GameCommandRuns {
+    GameCommandRuns() { ++GameCommandsRunning; }
+    ~GameCommandRuns() { --GameCommandsRunning; }
+    GameCommandRuns(const GameCommandRuns&) = delete;
+    GameCommandRuns& operator=(const GameCommandRuns&) = delete;
+};
 
 // A turn the engine has made due begins when its posted command arrives; a
 // command that arrives when no turn is due any more (the game ended or a new
@@ -66,6 +78,7 @@ void Options(HWND hwnd) {
 }
 
 void TurnCommandOfGame(HWND hwnd, int id) {
+    const GameCommandRuns running;
     WindowScreen window(hwnd);
     // Every answer given inside the command is kept with the game in progress.
     const std::unique_ptr<TurnScreen> keeping = BeginGameCommand(id, window);
@@ -111,6 +124,11 @@ void TurnCommandOfGame(HWND hwnd, int id) {
 }
 
 }  // namespace
+
+void KeepMarksOfOpenNotes() {
+    if (GameCommandsRunning > 0) return;  // its end keeps the game
+    WithOpenNotesKept([] { CommandEnded(CMD_NOTES); });
+}
 
 void PostHumanMoveEnd(HWND hwnd) { PostMessage(hwnd, WM_COMMAND, CMD_END_HUMAN_MOVE, 0); }
 

@@ -15,3 +15,7 @@ void RightDoubleClick(HWND hwnd);
 
 // The human's move is over: 1012 is posted.
 void PostHumanMoveEnd(HWND hwnd);
+
+// A mark made in the open notes: the game is kept with the notes as OK would
+// keep them now, so a crash does not lose it (OK and Cancel keep their meaning).
+void KeepMarksOfOpenNotes();

@@ -4,6 +4,7 @@
 // The main window procedure: each message goes to the part of the game that
 // handles it.
 #include "BoardView.h"
+#include "CaseLogWindow.h"
 #include "HumanMove.h"
 #include "MainWindow.h"
 #include "PieceNames.h"
@@ -27,6 +28,9 @@ LRESULT WNDPROC(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         case WM_COMMAND:
             TurnCommand(hwnd, LOWORD(wParam));
+            return 0;
+        case WM_REOPEN_CASE_LOG:
+            ReopenCaseLogWindow(hwnd);
             return 0;
         case WM_CTLCOLOR:
             if (CtlColorWindow(lParam) == StatusLine) StatusLineRepainted(hwnd);

@@ -4,7 +4,10 @@
 #include "ZoomCommand.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "CaseLogWindow.h"
 #include "CommandIds.h"
 #include "GameKeeping.h"
 #include "Relaunch.h"
@@ -30,6 +33,8 @@ void ZoomCommand(HWND mainWindow, int id) {
         return;
     }
     CommandEnded(id);  // the game in progress as it stands now
-    RequestRelaunch();
+    std::vector<std::string> open;
+    if (CaseLogWindow()) open.emplace_back(CASE_LOG_WINDOW);
+    RequestRelaunch(std::move(open));
     SendMessage(mainWindow, WM_CLOSE, 0, 0);
 }

@@ -10,7 +10,7 @@ void ShowZoomChoice(HMENU menu);
 
 // A zoom item (CMD_ZOOM_FIRST..CMD_ZOOM_LAST) was chosen. Another zoom than
 // the running one is written to the settings, the game in progress is saved
-// and the main window closes; the program then starts again at the new zoom
-// and takes the game up where it was. A zoom that cannot be kept in the
-// settings changes nothing and says so.
+// and the main window closes; the program then starts again at the new zoom,
+// takes the game up where it was and opens the Case Log again if it was open. A zoom that cannot be kept in
+// the settings changes nothing and says so.
 void ZoomCommand(HWND mainWindow, int id);

@@ -94,6 +94,65 @@ TEST_F(GameMemory, TheCaseLogWindowFollowsTheGame) {
     EXPECT_EQ(CaseLogWindow(), nullptr);
 }
 
+// A crash in a move loses at most the step under way: every step is kept,
+// and the move goes on from the square reached with the steps left.
+TEST_F(GameMemory, AMoveCutOffByACrashGoesOnFromTheLastStep) {
+    Command(CMD_START_GAME);
+    Command(CMD_ROLL_DICE);  // 3 + 4
+    const Square start = Where(0);
+    Key(VK_RIGHT);
+    Key(VK_RIGHT);
+    const Square reached = Where(0);
+    ASSERT_EQ(reached.col, start.col + 2);
+    const std::optional<SavedGame> saved = SavedOnDisk();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->state.StepsTaken, 2);
+    EXPECT_EQ(saved->state.Players[0].col, reached.col);
+    EXPECT_EQ(saved->state.Moving, 1);
+
+    StartAgainWith(SavedText());
+    EXPECT_EQ(Where(0), reached);
+    EXPECT_EQ(Game.StepsTaken, 2);
+    EXPECT_EQ(News(), "The game in progress was resumed (round 1). Steps left: 5 of 7.");
+    EXPECT_TRUE(MenuOn(CMD_UNDO_MOVE));
+    Key(VK_RIGHT);
+    EXPECT_EQ(Where(0).col, reached.col + 1);
+    EXPECT_EQ(News(), "Steps left: 4 of 7");
+    Command(CMD_UNDO_MOVE);  // the start of the move is kept as well
+    EXPECT_EQ(Where(0), start);
+}
+
+// A press below the board (on the news line) is no square of the board: the
+// game kept after it can still be taken up.
+TEST_F(GameMemory, APressBesideTheBoardLeavesAGameThatCanBeTakenUp) {
+    Command(CMD_START_GAME);
+    Command(CMD_ROLL_DICE);
+    SendMessage(MainWindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 440));
+    SendMessage(MainWindow, WM_LBUTTONUP, 0, MAKELPARAM(300, 440));
+    Key(VK_RIGHT);
+    StartAgainWith(SavedText());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(Game.Phase, GamePhase::HumanMoving);
+}
+
+// After a crash at the end of a computer's turn the window shows that turn:
+// the computer on the status line, "Done!" to go on, no dice.
+TEST_F(GameMemory, AComputersTurnDoneIsShownAsSuchAfterACrash) {
+    Command(CMD_START_GAME);
+    Command(CMD_DONE);
+    ASSERT_EQ(Game.Phase, GamePhase::ComputerDone);
+    const std::string status = Status();
+    ASSERT_EQ(status.rfind(" 2 ", 0), 0u) << status;
+
+    StartAgainWith(SavedText());
+    EXPECT_EQ(Game.Phase, GamePhase::ComputerDone);
+    EXPECT_EQ(Status(), status);
+    EXPECT_TRUE(Enabled(DoneButton));
+    EXPECT_FALSE(Enabled(RollDiceButton));
+    EXPECT_TRUE(Command(CMD_DONE));
+    EXPECT_EQ(Status().rfind(" 3 ", 0), 0u) << Status();
+}
+
 // The mark of a game the built-in player took part in goes with the game kept.
 TEST_F(GameMemory, AWatchedGameStaysWatchedWhenTakenUpAgain) {
     Command(CMD_START_GAME);

@@ -21,6 +21,9 @@
 #include "modules/ModuleIds.h"
 #include "platform/DialogObserver.h"
 #include "platform/Testing.h"
+#include "saving/SaveFile.h"
+#include "saving/SaveFormat.h"
+#include "services/Paths.h"
 #include "services/Settings.h"
 #include "shell/Dice.h"
 #include "shell/Entry.h"
@@ -135,6 +138,30 @@ protected:
         p.col = s.col;
         p.row = s.row;
         if (!IsRoom(s.col, s.row)) Game.Board.cell[s.col][s.row] |= OCCUPIED;
+    }
+
+    // The game on disk now, as the next start would read it.
+    static std::optional<SavedGame> SavedOnDisk() {
+        std::string why;
+        const std::optional<std::string> text = ReadSavedFile(SavedGamePath, &why);
+        return text ? ParseSavedGame(*text, &why) : std::nullopt;
+    }
+    static std::string SavedText() {
+        std::string why;
+        return ReadSavedFile(SavedGamePath, &why).value_or("");
+    }
+    // The program starts again with `saved` on disk, as after a crash that
+    // left it: the game is taken up as by the real start.
+    void StartAgainWith(const std::string& saved) {
+        if (MainWindow) DestroyWindow(MainWindow);
+        UnregisterClass(MAIN_CLASS_NAME, nullptr);
+        PumpMessages();
+        TakeQuitRequest();
+        ASSERT_TRUE(static_cast<bool>(WriteFileSafely(SavedGamePath, saved)));
+        SetFixedSeed(std::nullopt);  // a fixed seed would set the game aside
+        ResetGameState();
+        ASSERT_EQ(StartVestrel(GetProgramInstance(), nullptr, true), 0);
+        PumpMessages();
     }
 
     Square Where(int16_t player) const { return {Game.Players[player].col, Game.Players[player].row}; }

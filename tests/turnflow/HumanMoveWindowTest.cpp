@@ -3,6 +3,7 @@
 
 // The human's move through the main window's keys and mouse.
 #include "GameWindowFixture.h"
+#include "engine/CaseLog.h"
 
 namespace {
 
@@ -43,18 +44,29 @@ TEST_F(HumanMove, AKeyThatMakesNoStepOnTheExitDoorEndsTheMoveBackInTheRoom) {
     EXPECT_FALSE(Enabled(SuspectButton));  // the same room as last turn
 }
 
-TEST_F(HumanMove, UndoPutsThePieceBackInItsRoomAndTheMoveStaysOpen) {
-    StandInRoom(2);
-    Key(VK_UP);
-    Key(VK_UP);
-    ASSERT_EQ(Game.StepsTaken, 2);
+// Undo Move puts the move back to its start without ending it: rolled in a
+// room, the piece is on the exit door again and the next arrow walks out.
+TEST_F(HumanMove, UndoFromARoomGoesBackToTheExitDoorAndTheNextKeyWalksOut) {
+    nextDice[0] = 4;
+    nextDice[1] = 5;
+    StandInRoom(0);  // room 0 is left downward from its exit door
+    Key(VK_DOWN);
+    ASSERT_EQ(Game.StepsTaken, 1);
     Command(CMD_UNDO_MOVE);
-    EXPECT_EQ(Where(0), HumanRoomPlace(2));
+    EXPECT_EQ(Where(0), ExitDoor(0));
     EXPECT_EQ(Game.StepsTaken, 0);
+    EXPECT_TRUE(MenuOn(CMD_UNDO_MOVE));
+    Key(VK_DOWN);
     EXPECT_EQ(Game.Moving, 1);
-    Key('Q');  // the next handled key ends the move there
-    EXPECT_EQ(Game.Moving, 0);
-    EXPECT_EQ(Where(0), HumanRoomPlace(2));
+    EXPECT_EQ(Game.StepsTaken, 1);
+    EXPECT_EQ(Where(0), (Square{ExitDoor(0).col, static_cast<int16_t>(ExitDoor(0).row + 1)}));
+    char news[64];
+    GetWindowText(MessageLine, news, sizeof news);
+    EXPECT_STREQ(news, "Steps left: 8 of 9");
+    PumpMessages();
+    EXPECT_EQ(Game.Phase, GamePhase::HumanMoving);  // no end was posted
+    for (const CaseEvent& e : CaseLogEvents())
+        EXPECT_FALSE(e.player == 0 && e.kind == CaseEventKind::Rolled) << "the move was ended";
 }
 
 TEST_F(HumanMove, DoubleClicksWalkLinesAndEnterRooms) {

@@ -9,6 +9,7 @@
 #include "GameWindowFixture.h"
 #include "services/Paths.h"
 #include "services/Zoom.h"
+#include "shell/CaseLogWindow.h"
 #include "shell/GameKeeping.h"
 #include "shell/Relaunch.h"
 
@@ -29,38 +30,65 @@ TEST_F(ZoomMenu, TheRunningZoomIsCheckedAndChoosingItAgainChangesNothing) {
     EXPECT_EQ(ReadZoomSetting(IniPath), std::nullopt);
 }
 
-TEST_F(ZoomMenu, ANewZoomIsKeptAndTheNextStartTakesUpTheGameWithItsRoll) {
+// A zoom change in a move keeps the squares walked and the steps left, and
+// the Case Log open before it is open after it.
+TEST_F(ZoomMenu, ANewZoomIsKeptAndTheNextStartTakesUpTheMoveAndTheCaseLog) {
     Command(CMD_START_GAME);
     Command(CMD_ROLL_DICE);
     Key(VK_RIGHT);
     Key(VK_RIGHT);
     ASSERT_TRUE(Game.Moving);
     const Square moveStart{Game.MoveStart.col, Game.MoveStart.row};
-    ASSERT_FALSE(Where(0) == moveStart);
-    const int16_t stepsLeft = Game.MoveAllowance;
+    const Square reached = Where(0);
+    ASSERT_FALSE(reached == moveStart);
+    const int16_t allowance = Game.MoveAllowance;
     const CardQuad solution = Game.Solution;
+    Command(CMD_CASE_LOG);
+    ASSERT_TRUE(CaseLogWindow());
 
     EXPECT_TRUE(Command(CMD_ZOOM_FIRST + 2));
     EXPECT_EQ(ReadZoomSetting(IniPath), 200);
     EXPECT_TRUE(TakeRelaunchRequest());
     EXPECT_EQ(MainWindow, nullptr);  // closed, for the program to start again
+    EXPECT_EQ(CaseLogWindow(), nullptr);
     EXPECT_TRUE(boxes.empty());
 
-    // The new start (no fixed seed: that would set the game aside).
+    // The new start (no fixed seed: that would set the game aside), with what
+    // the relaunch hands over in the environment.
+    HandOverWindowsToReopen();
     UnregisterClass(MAIN_CLASS_NAME, nullptr);
     TakeQuitRequest();
     SetFixedSeed(std::nullopt);
     ResetGameState();
     ASSERT_EQ(StartVestrel(GetProgramInstance(), nullptr, true), 0);
     PumpMessages();
-    // An open move begins again where the dice were taken, with the same roll.
-    EXPECT_EQ(Where(0), moveStart);
+    EXPECT_EQ(Where(0), reached);
     EXPECT_TRUE(Game.Moving);
-    EXPECT_EQ(Game.MoveAllowance, stepsLeft);
+    EXPECT_EQ(Game.MoveAllowance, allowance);
+    EXPECT_EQ(Game.StepsTaken, 2);
     EXPECT_EQ(Game.Solution.suspect, solution.suspect);
     EXPECT_EQ(Game.Solution.room, solution.room);
+    EXPECT_TRUE(CaseLogWindow());
+    EXPECT_TRUE(TakeWindowsToReopen().empty()) << "taken once";
     Key(VK_RIGHT);  // the move goes on
-    EXPECT_EQ(Where(0), (Square{static_cast<int16_t>(moveStart.col + 1), moveStart.row}));
+    EXPECT_EQ(Where(0), (Square{static_cast<int16_t>(reached.col + 1), reached.row}));
+    EXPECT_EQ(Game.StepsTaken, 3);
+    CloseCaseLogWindow();
+}
+
+// Without the Case Log open, the new start opens none.
+TEST_F(ZoomMenu, ANewZoomOpensNoWindowThatWasClosed) {
+    Command(CMD_START_GAME);
+    EXPECT_TRUE(Command(CMD_ZOOM_FIRST + 1));
+    ASSERT_TRUE(TakeRelaunchRequest());
+    HandOverWindowsToReopen();
+    UnregisterClass(MAIN_CLASS_NAME, nullptr);
+    TakeQuitRequest();
+    SetFixedSeed(std::nullopt);
+    ResetGameState();
+    ASSERT_EQ(StartVestrel(GetProgramInstance(), nullptr, true), 0);
+    PumpMessages();
+    EXPECT_EQ(CaseLogWindow(), nullptr);
 }
 
 TEST_F(ZoomMenu, AZoomThatCannotBeKeptChangesNothingAndSaysSo) {
