@@ -53,8 +53,16 @@ TEST_F(NotesKept, AMarkInTheOpenNotesIsOnDiskAtOnceAndOutlivesACrash) {
 }
 
 TEST_F(NotesKept, AStruckMemoIsLeftOutOnDiskUntilCancelBringsItBack) {
+    // Memos as a suggestion leaves them: one card of each category in play.
     const int16_t suspect = OpenCard(SUSPECT_FIRST, SUSPECT_COUNT);
-    for (int16_t shower = 1; shower <= 3; ++shower) ASSERT_NE(AddMemo(shower, {suspect}), nullptr);
+    const int16_t weapon = OpenCard(WEAPON_FIRST, WEAPON_COUNT);
+    const int16_t motive = OpenCard(MOTIVE_FIRST, MOTIVE_COUNT);
+    const int16_t room = OpenCard(ROOM_FIRST, ROOM_COUNT);
+    for (int16_t shower = 1; shower <= 3; ++shower) {
+        KnowledgeNode* memo = Game.UseMotives ? AddMemo(shower, {suspect, weapon, motive, room})
+                                              : AddMemo(shower, {suspect, weapon, room});
+        ASSERT_NE(memo, nullptr);
+    }
     WithNotes([&](HWND dialog) {
         ASSERT_TRUE(PressDialogButton(dialog, 3117 + 1));
         const std::optional<SavedGame> saved = SavedOnDisk();
