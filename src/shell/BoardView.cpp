@@ -3,12 +3,12 @@
 
 #include "BoardView.h"
 
-#include "services/BitmapDrawing.h"
-#include "services/PieceNumber.h"
 #include "ComputerWalk.h"
 #include "MainWindow.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
+#include "services/BitmapDrawing.h"
+#include "services/NumberedPieces.h"
 
 namespace {
 
@@ -52,8 +52,7 @@ void PaintPieces(HDC hdc) {
         const WalkOnBoard& walk = CurrentWalk();
         const Square at = walk.seat == seat ? walk.at : Square{player.col, player.row};
         const int x = SquareX(at.col), y = SquareY(at.row);
-        DrawModuleBitmap(hdc, CardSetModule, player.piece, x, y, SRCCOPY);
-        DrawPieceNumber(hdc, seat + 1, x, y);
+        DrawNumberedPiece(hdc, CardSetModule, player.piece, seat + 1, x, y);
     }
 }
 
@@ -109,12 +108,13 @@ bool BuildBackdrop(HDC hdc) {
 void ClearOccupiedSquares(HDC hdc) {
     HBRUSH background = CreateSolidBrush(MAIN_BACKGROUND);
     const WalkOnBoard& walk = CurrentWalk();
-    const Square walkEnd = walk.seat >= 0 ? Square{Game.Players[walk.seat].col, Game.Players[walk.seat].row}
-                                          : Square{-1, -1};
+    const Square walkEnd =
+        walk.seat >= 0 ? Square{Game.Players[walk.seat].col, Game.Players[walk.seat].row} : Square{-1, -1};
     for (int16_t col = 0; col < BOARD_COLS; ++col)
         for (int16_t row = 0; row < BOARD_ROWS; ++row)
             if (Game.Board.cell[col][row] == OCCUPIED && Square{col, row} != walkEnd) {
-                RECT square{SquareX(col), SquareY(row), SquareX(col) + SQUARE_SIZE, SquareY(row) + SQUARE_SIZE};
+                RECT square{SquareX(col), SquareY(row), SquareX(col) + SQUARE_SIZE,
+                            SquareY(row) + SQUARE_SIZE};
                 FillRect(hdc, &square, background);
             }
     DeleteObject(background);
@@ -123,6 +123,7 @@ void ClearOccupiedSquares(HDC hdc) {
 }  // namespace
 
 void ForgetBoardBackdrop() {
+    ForgetNumberedPieces();
     if (!TheBackdrop.dc) return;
     SelectObject(TheBackdrop.dc, TheBackdrop.previous);
     DeleteObject(TheBackdrop.bitmap);
@@ -132,7 +133,8 @@ void ForgetBoardBackdrop() {
 
 void PaintBoard(HDC hdc, int16_t moving) {
     if (BackdropFits(hdc) || BuildBackdrop(hdc)) {
-        BitBlt(hdc, BOARD_LEFT, 0, BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT, TheBackdrop.dc, BOARD_LEFT, 0, SRCCOPY);
+        BitBlt(hdc, BOARD_LEFT, 0, BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT, TheBackdrop.dc, BOARD_LEFT, 0,
+               SRCCOPY);
         ClearOccupiedSquares(hdc);
     } else {
         PaintTiles(hdc, false);
