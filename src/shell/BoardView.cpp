@@ -3,6 +3,9 @@
 
 #include "BoardView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ComputerWalk.h"
 #include "MainWindow.h"
 #include "model/GameState.h"
@@ -37,10 +40,23 @@ void PaintRooms(HDC hdc) {
     }
 }
 
-void PaintDoorMarks(HDC hdc) {
+bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The door arrows: all, or only those reaching into one of `only`. An arrow
+// is ORed onto the board, so drawing it a second time changes no pixel.
+void PaintDoorMarks(HDC hdc, const std::vector<RECT>* only = nullptr) {
+    if (only && only->empty()) return;
     BitmapBrush arrow(hdc, GetProgramInstance(), DOOR_BITMAP);
-    for (const Square mark : DoorMarks)
-        arrow.DrawAt(9 + SQUARE_SIZE * mark.col, 10 + SQUARE_SIZE * mark.row, SRCPAINT);
+    for (const Square mark : DoorMarks) {
+        const int x = 9 + SQUARE_SIZE * mark.col, y = 10 + SQUARE_SIZE * mark.row;
+        const RECT drawn{x, y, x + arrow.width(), y + arrow.height()};
+        if (only &&
+            std::none_of(only->begin(), only->end(), [&](const RECT& r) { return Overlap(r, drawn); }))
+            continue;
+        arrow.DrawAt(x, y, SRCPAINT);
+    }
 }
 
 // Each piece with its player's number over it, so colour is not all that
@@ -65,13 +81,16 @@ void PaintMoveMarker(HDC hdc, int16_t moving) {
 
 // What never changes while a card set is in use, the tiles and the rooms,
 // drawn once into a memory bitmap: a repaint copies it and draws only what
-// moves over it.
+// moves over it. Where the bitmap has the screen's own pixels (at 100 and
+// 200 %) the door arrows are drawn into it too; at other ratios the copy is
+// scaled, and the arrows are drawn over it at each paint, as sharp as before.
 struct Backdrop {
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;
     HGDIOBJ previous = nullptr;
     HINSTANCE cards = nullptr;  // the card set it was drawn from
-    bool sharp = false;         // drawn for a screen of pixel ratio 2
+    int scale = 0;              // the pixel ratio, in per cent, of the screen it was drawn for
+    bool doors = false;         // the door arrows are in it
 };
 Backdrop TheBackdrop;
 
@@ -81,7 +100,8 @@ constexpr int BOARD_PIXEL_HEIGHT = SQUARE_SIZE * BOARD_ROWS;
 bool IsSharp(HDC hdc) { return ContextPixelRatio(hdc) >= 2; }
 
 bool BackdropFits(HDC hdc) {
-    return TheBackdrop.dc && TheBackdrop.cards == CardSetModule && TheBackdrop.sharp == IsSharp(hdc);
+    return TheBackdrop.dc && TheBackdrop.cards == CardSetModule &&
+           TheBackdrop.scale == ContextScalePercent(hdc);
 }
 
 bool BuildBackdrop(HDC hdc) {
@@ -93,19 +113,23 @@ bool BuildBackdrop(HDC hdc) {
         if (dc) DeleteDC(dc);
         return false;
     }
-    TheBackdrop = {dc, bitmap, SelectObject(dc, bitmap), CardSetModule, IsSharp(hdc)};
+    const int scale = ContextScalePercent(hdc);
+    TheBackdrop = {
+        dc, bitmap, SelectObject(dc, bitmap), CardSetModule, scale, scale == (IsSharp(hdc) ? 200 : 100)};
     HBRUSH background = CreateSolidBrush(MAIN_BACKGROUND);
     RECT all{0, 0, BOARD_LEFT + BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT};
     FillRect(dc, &all, background);
     DeleteObject(background);
     PaintTiles(dc, true);
     PaintRooms(dc);
+    if (TheBackdrop.doors) PaintDoorMarks(dc);
     return true;
 }
 
 // Squares with a piece show the background round it, not a tile; the square
-// a walking piece is still on its way to keeps its tile.
-void ClearOccupiedSquares(HDC hdc) {
+// a walking piece is still on its way to keeps its tile. Returns the squares cleared.
+std::vector<RECT> ClearOccupiedSquares(HDC hdc) {
+    std::vector<RECT> cleared;
     HBRUSH background = CreateSolidBrush(MAIN_BACKGROUND);
     const WalkOnBoard& walk = CurrentWalk();
     const Square walkEnd =
@@ -116,8 +140,10 @@ void ClearOccupiedSquares(HDC hdc) {
                 RECT square{SquareX(col), SquareY(row), SquareX(col) + SQUARE_SIZE,
                             SquareY(row) + SQUARE_SIZE};
                 FillRect(hdc, &square, background);
+                cleared.push_back(square);
             }
     DeleteObject(background);
+    return cleared;
 }
 
 }  // namespace
@@ -135,12 +161,14 @@ void PaintBoard(HDC hdc, int16_t moving) {
     if (BackdropFits(hdc) || BuildBackdrop(hdc)) {
         BitBlt(hdc, BOARD_LEFT, 0, BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT, TheBackdrop.dc, BOARD_LEFT, 0,
                SRCCOPY);
-        ClearOccupiedSquares(hdc);
+        const std::vector<RECT> cleared = ClearOccupiedSquares(hdc);
+        // The arrows in the backdrop are whole but where a square was cleared.
+        PaintDoorMarks(hdc, TheBackdrop.doors ? &cleared : nullptr);
     } else {
         PaintTiles(hdc, false);
         PaintRooms(hdc);
+        PaintDoorMarks(hdc);
     }
-    PaintDoorMarks(hdc);
     PaintPieces(hdc);
     PaintMoveMarker(hdc, moving);
 }
