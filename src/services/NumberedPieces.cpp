@@ -4,6 +4,7 @@
 #include "NumberedPieces.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "BitmapDrawing.h"
@@ -24,7 +25,7 @@ struct NumberedPiece {
 
 // At most one picture per piece and number: four pieces of four players.
 struct Made {
-    HINSTANCE cards = nullptr;
+    ModuleIdentity cards;
     int scale = 0;  // the pixel ratio they were drawn at, in per cent
     std::vector<NumberedPiece> pieces;
 };
@@ -74,9 +75,10 @@ bool Build(HDC hdc, HINSTANCE cards, int piece, int number, NumberedPiece* made)
 
 const NumberedPiece* Find(HDC hdc, HINSTANCE cards, int piece, int number) {
     const int scale = ContextScalePercent(hdc);
-    if (TheMade.cards != cards || TheMade.scale != scale) {
+    ModuleIdentity identity = IdentityOf(cards);
+    if (!(TheMade.cards == identity) || TheMade.scale != scale) {
         ForgetNumberedPieces();
-        TheMade.cards = cards;
+        TheMade.cards = std::move(identity);
         TheMade.scale = scale;
     }
     for (const NumberedPiece& p : TheMade.pieces)

@@ -12,6 +12,7 @@
 #include "modules/ModuleIds.h"
 #include "services/BitmapDrawing.h"
 #include "services/NumberedPieces.h"
+#include "services/PieceNumber.h"
 
 namespace {
 
@@ -61,14 +62,20 @@ void PaintDoorMarks(HDC hdc, const std::vector<RECT>* only = nullptr) {
 
 // Each piece with its player's number over it, so colour is not all that
 // tells the pieces apart.
-void PaintPieces(HDC hdc) {
+// `prebuilt`: copied from their ready pictures, else drawn piece and number.
+void PaintPieces(HDC hdc, bool prebuilt) {
     for (int seat = 0; seat < PLAYER_COUNT; ++seat) {
         const PlayerRecord& player = Game.Players[seat];
         if (player.piece == 0) continue;
         const WalkOnBoard& walk = CurrentWalk();
         const Square at = walk.seat == seat ? walk.at : Square{player.col, player.row};
         const int x = SquareX(at.col), y = SquareY(at.row);
-        DrawNumberedPiece(hdc, CardSetModule, player.piece, seat + 1, x, y);
+        if (prebuilt) {
+            DrawNumberedPiece(hdc, CardSetModule, player.piece, seat + 1, x, y);
+        } else {
+            DrawModuleBitmap(hdc, CardSetModule, player.piece, x, y, SRCCOPY);
+            DrawPieceNumber(hdc, seat + 1, x, y);
+        }
     }
 }
 
@@ -88,9 +95,9 @@ struct Backdrop {
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;
     HGDIOBJ previous = nullptr;
-    HINSTANCE cards = nullptr;  // the card set it was drawn from
-    int scale = 0;              // the pixel ratio, in per cent, of the screen it was drawn for
-    bool doors = false;         // the door arrows are in it
+    ModuleIdentity cards;  // the card set it was drawn from
+    int scale = 0;         // the pixel ratio, in per cent, of the screen it was drawn for
+    bool doors = false;    // the door arrows are in it
 };
 Backdrop TheBackdrop;
 
@@ -100,7 +107,7 @@ constexpr int BOARD_PIXEL_HEIGHT = SQUARE_SIZE * BOARD_ROWS;
 bool IsSharp(HDC hdc) { return ContextPixelRatio(hdc) >= 2; }
 
 bool BackdropFits(HDC hdc) {
-    return TheBackdrop.dc && TheBackdrop.cards == CardSetModule &&
+    return TheBackdrop.dc && TheBackdrop.cards == IdentityOf(CardSetModule) &&
            TheBackdrop.scale == ContextScalePercent(hdc);
 }
 
@@ -114,8 +121,12 @@ bool BuildBackdrop(HDC hdc) {
         return false;
     }
     const int scale = ContextScalePercent(hdc);
-    TheBackdrop = {
-        dc, bitmap, SelectObject(dc, bitmap), CardSetModule, scale, scale == (IsSharp(hdc) ? 200 : 100)};
+    TheBackdrop = {dc,
+                   bitmap,
+                   SelectObject(dc, bitmap),
+                   IdentityOf(CardSetModule),
+                   scale,
+                   scale == (IsSharp(hdc) ? 200 : 100)};
     HBRUSH background = CreateSolidBrush(MAIN_BACKGROUND);
     RECT all{0, 0, BOARD_LEFT + BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT};
     FillRect(dc, &all, background);
@@ -158,17 +169,22 @@ void ForgetBoardBackdrop() {
 }
 
 void PaintBoard(HDC hdc, int16_t moving) {
-    if (BackdropFits(hdc) || BuildBackdrop(hdc)) {
-        BitBlt(hdc, BOARD_LEFT, 0, BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT, TheBackdrop.dc, BOARD_LEFT, 0,
-               SRCCOPY);
-        const std::vector<RECT> cleared = ClearOccupiedSquares(hdc);
-        // The arrows in the backdrop are whole but where a square was cleared.
-        PaintDoorMarks(hdc, TheBackdrop.doors ? &cleared : nullptr);
-    } else {
-        PaintTiles(hdc, false);
-        PaintRooms(hdc);
-        PaintDoorMarks(hdc);
+    if (!BackdropFits(hdc) && !BuildBackdrop(hdc)) {
+        PaintBoardLayerByLayer(hdc, moving);
+        return;
     }
-    PaintPieces(hdc);
+    BitBlt(hdc, BOARD_LEFT, 0, BOARD_PIXEL_WIDTH, BOARD_PIXEL_HEIGHT, TheBackdrop.dc, BOARD_LEFT, 0, SRCCOPY);
+    const std::vector<RECT> cleared = ClearOccupiedSquares(hdc);
+    // The arrows in the backdrop are whole but where a square was cleared.
+    PaintDoorMarks(hdc, TheBackdrop.doors ? &cleared : nullptr);
+    PaintPieces(hdc, true);
+    PaintMoveMarker(hdc, moving);
+}
+
+void PaintBoardLayerByLayer(HDC hdc, int16_t moving) {
+    PaintTiles(hdc, false);
+    PaintRooms(hdc);
+    PaintDoorMarks(hdc);
+    PaintPieces(hdc, false);
     PaintMoveMarker(hdc, moving);
 }
