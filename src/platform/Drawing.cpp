@@ -133,7 +133,9 @@ BOOL TextOut(HDC hdc, int x, int y, LPCSTR text, int length) {
     const QString s = FromUtf8(text, length);
     FontMeasures m;
     const QFont font = FontOfContext(hdc, &m);
-    const int width = QFontMetrics(font).horizontalAdvance(s);
+    // The text's width only places centred or right-aligned text and sizes an opaque background.
+    const bool needsWidth = (hdc->textAlign & TA_CENTER) != TA_LEFT || hdc->bkMode == OPAQUE;
+    const int width = needsWidth ? QFontMetrics(font).horizontalAdvance(s) : 0;
     int left = x;
     if ((hdc->textAlign & TA_CENTER) == TA_CENTER)
         left = x - width / 2;

@@ -22,6 +22,12 @@ GdiObject* FontObjectOf(DeviceContext* dc) {
     return LiveGdi(SystemFontObject(), GdiObject::Kind::Font);
 }
 
+// Measured once per font object; every text call after that reads them.
+const FontMeasures& MeasuresOf(GdiObject* f) {
+    if (!f->measures) f->measures = MeasureFont(f->font, f->cellHeight);
+    return *f->measures;
+}
+
 int NaturalCell(const QFont& font) {
     QFontMetrics fm(font);
     return fm.ascent() + fm.descent();
@@ -99,7 +105,7 @@ HFONT CreateFontIndirect(const LOGFONT* lf) {
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
     if (!LiveDc(hdc) || !tm) return FALSE;
     GdiObject* f = FontObjectOf(hdc);
-    const FontMeasures m = MeasureFont(f->font, f->cellHeight);
+    const FontMeasures& m = MeasuresOf(f);
     *tm = {};
     tm->tmHeight = m.height;
     tm->tmAscent = m.ascent;
@@ -116,12 +122,12 @@ BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int length, POINT* size) {
     if (!LiveDc(hdc) || !size) return FALSE;
     GdiObject* f = FontObjectOf(hdc);
     QFontMetrics fm(f->font);
-    *size = {fm.horizontalAdvance(FromUtf8(text, length)), MeasureFont(f->font, f->cellHeight).height};
+    *size = {fm.horizontalAdvance(FromUtf8(text, length)), MeasuresOf(f).height};
     return TRUE;
 }
 
 QFont FontOfContext(DeviceContext* dc, FontMeasures* measures) {
     GdiObject* f = FontObjectOf(dc);
-    if (measures) *measures = MeasureFont(f->font, f->cellHeight);
+    if (measures) *measures = MeasuresOf(f);
     return f->font;
 }

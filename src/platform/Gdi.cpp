@@ -5,6 +5,7 @@
 #include "Gdi.h"
 
 #include <QPaintDevice>
+#include <algorithm>
 #include <cstring>
 
 #include "Window.h"
@@ -210,6 +211,24 @@ HPEN CreatePen(int style, int width, COLORREF color) {
 int ContextPixelRatio(HDC hdc) {
     const DeviceContext* dc = LiveContext(hdc);
     return dc ? (dc->pixelRatio > 1.0 ? 2 : 1) : 0;
+}
+
+int ContextScalePercent(HDC hdc) {
+    const DeviceContext* dc = LiveContext(hdc);
+    return dc ? qRound(dc->pixelRatio * 100) : 0;
+}
+
+HBITMAP CreateTransparentBitmap(HDC hdc, int width, int height) {
+    const DeviceContext* dc = LiveContext(hdc);
+    if (!dc || width <= 0 || height <= 0 || width > 8192 || height > 8192) return nullptr;
+    const qreal ratio = std::max<qreal>(1.0, dc->pixelRatio);
+    auto* o = new GdiObject;
+    o->kind = GdiObject::Kind::Bitmap;
+    o->image = QImage(qRound(width * ratio), qRound(height * ratio), QImage::Format_ARGB32_Premultiplied);
+    o->image.setDevicePixelRatio(ratio);
+    o->image.fill(Qt::transparent);
+    RegisterGdiObject(o);
+    return o;
 }
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {

@@ -31,6 +31,13 @@ HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // ratio of 1.5, 2 or more, or a memory context made from one): the pictures
 // twice as large are drawn there. Else 1; 0 for no context.
 int ContextPixelRatio(HDC hdc);
+// The context's own pixel ratio in per cent (150 on a screen drawn at 150 %);
+// 0 for no context.
+int ContextScalePercent(HDC hdc);
+// A bitmap with the pixels of the context's own pixel ratio, all transparent
+// until drawn into: copied with SRCCOPY, only what was drawn into it covers
+// the target (partly where drawn partly transparent, as text's soft edges).
+HBITMAP CreateTransparentBitmap(HDC hdc, int width, int height);
 
 COLORREF SetTextColor(HDC hdc, COLORREF color);
 COLORREF SetBkColor(HDC hdc, COLORREF color);

@@ -5,6 +5,12 @@
 
 #include "platform/Windows.h"
 
+ModuleIdentity IdentityOf(HINSTANCE module) {
+    char file[1024];
+    GetModuleFileName(module, file, sizeof file);
+    return {module, file};
+}
+
 BitmapBrush::BitmapBrush(HDC target, HINSTANCE module, ResName name) : target_(target) {
     bitmap_ = LoadBitmap(module, name);
     if (!bitmap_) return;

@@ -3,7 +3,18 @@
 
 #pragma once
 // Drawing one bitmap of a module at its own size with a raster operation.
+#include <string>
+
 #include "platform/Types.h"
+
+// A module as pictures drawn from it are kept for: a handle alone is not
+// enough, as a module loaded after another was let go may get its handle.
+struct ModuleIdentity {
+    HINSTANCE handle = nullptr;
+    std::string file;
+    friend bool operator==(const ModuleIdentity&, const ModuleIdentity&) = default;
+};
+ModuleIdentity IdentityOf(HINSTANCE module);
 
 // Returns false when the module has no such bitmap (nothing is drawn).
 bool DrawModuleBitmap(HDC hdc, HINSTANCE module, ResName name, int x, int y, DWORD rop);

@@ -9,3 +9,7 @@
 
 // The number 1..4 centred on the 16 x 16 piece whose corner is (x, y).
 void DrawPieceNumber(HDC hdc, int number, int x, int y);
+
+// A rectangle holding every pixel DrawPieceNumber may touch for the piece
+// whose corner is (0, 0): the digit's cell, its ring and a pixel of soft edge.
+RECT PieceNumberExtent(HDC hdc, int number);

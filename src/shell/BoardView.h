@@ -13,6 +13,13 @@
 // arrows, pieces and, while the human's move is open, the move marker.
 void PaintBoard(HDC hdc, int16_t moving);
 
-// Drops the prebuilt picture of tiles and rooms; the next paint draws it anew
-// (it is also redrawn by itself when the card set changes).
+// The same board drawn without the prebuilt pictures, every layer at each
+// call, over a context already filled with the background: what PaintBoard
+// falls back on when no memory is left for its pictures, and the picture
+// they must give.
+void PaintBoardLayerByLayer(HDC hdc, int16_t moving);
+
+// Drops the prebuilt pictures of the board, the tiles and rooms and the
+// numbered pieces; the next paint draws them anew (they are also redrawn by
+// themselves when the card set or the pixel ratio changes).
 void ForgetBoardBackdrop();

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/Styles.h"
 #include "platform/Types.h"
 #include "platform/internal/DialogUnits.h"
+#include "platform/internal/FontMeasures.h"
 #include "platform/internal/ZipArchive.h"
 
 enum class WindowKind { ClassWindow, Dialog, Control, MessageBox, Help };
@@ -60,8 +62,11 @@ struct GdiObject {
     int penWidth = 1;
     QFont font;
     int cellHeight = 0;  // fonts asked for by their cell: its height in pixels (0: the font's own)
-    QImage image;        // bitmaps
-    QImage image2x;      // its twice-size picture, drawn on screens of pixel ratio 2
+    // The font's measures, taken at the first text call that needs them: a
+    // font object's font and cell never change once it is made.
+    std::optional<FontMeasures> measures;
+    QImage image;    // bitmaps
+    QImage image2x;  // its twice-size picture, drawn on screens of pixel ratio 2
     // Module bitmaps: image and image2x stay null until BitmapPixels decodes them.
     std::shared_ptr<ModulePicture> picture;
 };
