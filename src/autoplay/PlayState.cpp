@@ -3,6 +3,8 @@
 
 #include "PlayState.h"
 
+#include "shell/GameKeeping.h"
+
 #include <csignal>
 
 #include "platform/Testing.h"
@@ -12,7 +14,9 @@ PlayState Play;
 
 void CutShortWhen(int point) {
     if (!Play.interruptAfter || Play.turnsOfRun < *Play.interruptAfter || point != Play.interruptAt) return;
-    // As a crash: nothing is cleaned up and nothing more is written.
+    // As a crash while the program waits for the person (the moment the
+    // game reaches the disk): nothing is cleaned up and nothing more is written.
+    WriteSavedGameNow();
     std::raise(SIGKILL);
 }
 

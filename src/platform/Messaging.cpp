@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Sending and posting messages, and the message loop.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <optional>
@@ -121,6 +122,21 @@ int RunMessageLoop() {
     int code = QuitRequest.value_or(0);
     QuitRequest.reset();
     return code;
+}
+
+void SetIdleProcedure(void (*procedure)()) {
+    static QMetaObject::Connection connection;
+    QObject::disconnect(connection);
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!procedure || !dispatcher) return;
+    connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [procedure] {
+        // Not again from inside itself (a box it opened runs a loop of its own).
+        static bool running = false;
+        if (running) return;
+        running = true;
+        procedure();
+        running = false;
+    });
 }
 
 void FreeWindowObjectLater(WindowObject* w) {

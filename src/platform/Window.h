@@ -32,6 +32,9 @@ BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 // The message loop: runs until PostQuitMessage and returns its code.
 int RunMessageLoop();
+// `procedure` runs each time a message loop (the main one or a modal
+// dialog's) has handled every message and is about to wait for input.
+void SetIdleProcedure(void (*procedure)());
 
 BOOL ShowWindow(HWND hwnd, int command);
 // Asks the window manager to draw the title bar's close button or not (a

@@ -94,23 +94,46 @@ void TellWriteFailed(const SafeWriteResult& result) {
     Tell(text);
 }
 
-void Write(SavedGame game, SaveMoment moment) {
-    if (!SavedGamePath[0]) return;
-    if (Extras) game.extras = Extras();
-    // A game the built-in player took part in stays uncounted after a restart too.
-    if (GameWasWatched()) game.extras.emplace_back("watched", 1);
+// The newest game not yet on disk. It is written the moment the program
+// has nothing left to do and waits for the person (or ends): between two
+// inputs of a person there is always such a moment, so a kill loses at most
+// the input being handled, while a run of commands with no one to wait for
+// (automatic play, the computers' answers inside a turn) writes once.
+struct PendingWrite {
+    SavedGame game;  // put into words only when written: most are replaced first
+    bool flushFolder = false;
+};
+std::optional<PendingWrite> Pending;
+
+void WritePending() {
+    if (!Pending) return;
+    const PendingWrite pending = std::move(*Pending);
+    Pending.reset();
     SafeWriteOptions options;
     // The file is always flushed before its rename: a power cut then leaves
     // the old file or the new one, never a damaged one (which would cost the
     // whole game). The folder's flush only keeps the newest rename from a
     // power cut, so it is paid once a turn and at a deal; a kill loses
     // nothing either way.
-    options.flushFolder = moment == SaveMoment::TurnPassed || moment == SaveMoment::Dealt;
-    const SafeWriteResult result = WriteFileAtomically(SavedGamePath, FormatSavedGame(game), options);
+    options.flushFolder = pending.flushFolder;
+    const SafeWriteResult result = WriteFileAtomically(SavedGamePath, FormatSavedGame(pending.game), options);
     if (result)
-        FileDeal = DealOf(game.state);
+        FileDeal = DealOf(pending.game.state);
     else
-        TellWriteFailed(result);
+        TellWriteFailed(result);  // shown when the next command ends
+}
+
+void Write(SavedGame game, SaveMoment moment) {
+    if (!SavedGamePath[0]) return;
+    static const bool idleHooked = (SetIdleProcedure(WritePending), true);
+    (void)idleHooked;
+    if (Extras) game.extras = Extras();
+    // A game the built-in player took part in stays uncounted after a restart too.
+    if (GameWasWatched()) game.extras.emplace_back("watched", 1);
+    const bool flushFolder = moment == SaveMoment::TurnPassed || moment == SaveMoment::Dealt;
+    // A folder flush asked for by a write not yet made is owed by the one replacing it.
+    const bool owed = flushFolder || (Pending && Pending->flushFolder);
+    Pending = PendingWrite{std::move(game), owed};
     if (Listener) Listener(moment);
 }
 
@@ -224,8 +247,11 @@ void KeepDealtGame() {
     ShowNoticeDue();
 }
 
+void WriteSavedGameNow() { WritePending(); }
+
 bool ForgetSavedGame() {
     CommandStartKept = false;
+    Pending.reset();  // the game has ended: what it was a moment ago is not kept
     if (!SavedGamePath[0]) return true;
     const bool removed = RemoveSavedFile(SavedGamePath);
     const int code = errno;

@@ -47,6 +47,11 @@ bool ResumeSavedGame(HWND mainWindow);
 // A fresh run (a fixed seed) leaves a saved game aside instead.
 void SetSavedGameAside();
 
+// The game is written when the program waits for the person's next input;
+// this writes what is not yet on disk at once (before the program ends, or
+// where a test reads the file).
+void WriteSavedGameNow();
+
 // Automatic play keeps a few numbers of its own with the game.
 void SetSaveExtras(std::function<std::vector<std::pair<std::string, int64_t>>()> provider);
 const std::vector<std::pair<std::string, int64_t>>& ResumedExtras();

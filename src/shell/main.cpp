@@ -15,6 +15,7 @@
 
 #include "Entry.h"
 #include "MainWindow.h"
+#include "GameKeeping.h"
 #include "Relaunch.h"
 #include "Screenshot.h"
 #include "SingleGame.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
     }
     SetGameWatcher(WatchGame);
     const int status = VestrelMain(GetProgramInstance(), nullptr, "", SW_SHOWNORMAL);
+    WriteSavedGameNow();  // what the last command left, before the program ends
     // A new zoom was chosen: the game in progress is saved, the settings say the zoom.
     // The new start claims the game afresh (the same process after the exec).
     if (TakeRelaunchRequest()) {

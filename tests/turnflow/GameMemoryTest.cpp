@@ -4,7 +4,9 @@
 // What the main window tells and keeps of the game: the steps left, where a
 // computer went, the question before a game is given up, the case log and
 // the game kept on disk.
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTimer>
 
 #include "GameWindowFixture.h"
 #include "engine/CaseLog.h"
@@ -23,7 +25,10 @@ protected:
         GetWindowText(MessageLine, text, sizeof text);
         return text;
     }
-    bool Saved() const { return QFileInfo::exists(QString::fromUtf8(SavedGamePath)); }
+    bool Saved() const {
+        WriteSavedGameNow();
+        return QFileInfo::exists(QString::fromUtf8(SavedGamePath));
+    }
 };
 
 TEST_F(GameMemory, StepsLeftFollowEveryStepAndUndo) {
@@ -71,6 +76,7 @@ TEST_F(GameMemory, NewGameAsksBeforeGivingUpAGameUnderWay) {
     // The game given up is not kept; the new deal is, as dealt.
     ASSERT_TRUE(Saved());
     std::string why;
+    WriteSavedGameNow();
     const auto kept = ReadSavedFile(SavedGamePath, &why);
     ASSERT_TRUE(kept) << why;
     EXPECT_NE(kept->find("\nphase 0\n"), std::string::npos);
@@ -163,6 +169,32 @@ TEST_F(GameMemory, AWatchedGameStaysWatchedWhenTakenUpAgain) {
     ASSERT_TRUE(ResumeSavedGame(MainWindow));
     EXPECT_TRUE(GameWasWatched());
     PumpMessages();
+}
+
+}  // namespace
+
+namespace {
+
+// A step is on disk once the program waits for the next key, without anything
+// else asking for it; until then only in memory.
+TEST_F(GameMemory, AStepReachesTheDiskWhenTheProgramWaitsForTheNextKey) {
+    Command(CMD_START_GAME);
+    Command(CMD_ROLL_DICE);
+    WriteSavedGameNow();
+    Key(VK_RIGHT);
+    const Square reached = Where(0);
+    auto savedSquare = [] {
+        std::string why;
+        const std::optional<std::string> text = ReadSavedFile(SavedGamePath, &why);
+        const std::optional<SavedGame> saved = text ? ParseSavedGame(*text, &why) : std::nullopt;
+        return saved ? Square{saved->state.Players[0].col, saved->state.Players[0].row} : Square{-1, -1};
+    };
+    EXPECT_FALSE(savedSquare() == reached) << "written only when the program waits";
+    // The main loop with nothing to do: it waits, and writes first.
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(savedSquare(), reached);
 }
 
 }  // namespace

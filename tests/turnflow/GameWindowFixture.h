@@ -18,6 +18,7 @@
 #include "ZipFixture.h"
 #include "model/GameRandom.h"
 #include "model/GameState.h"
+#include "shell/GameKeeping.h"
 #include "modules/ModuleIds.h"
 #include "platform/DialogObserver.h"
 #include "platform/Testing.h"
@@ -143,11 +144,13 @@ protected:
     // The game on disk now, as the next start would read it.
     static std::optional<SavedGame> SavedOnDisk() {
         std::string why;
+        WriteSavedGameNow();  // as the program does before it waits for the person
         const std::optional<std::string> text = ReadSavedFile(SavedGamePath, &why);
         return text ? ParseSavedGame(*text, &why) : std::nullopt;
     }
     static std::string SavedText() {
         std::string why;
+        WriteSavedGameNow();
         return ReadSavedFile(SavedGamePath, &why).value_or("");
     }
     // The program starts again with `saved` on disk, as after a crash that

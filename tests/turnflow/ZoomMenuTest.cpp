@@ -49,6 +49,7 @@ TEST_F(ZoomMenu, ANewZoomIsKeptAndTheNextStartTakesUpTheMoveAndTheCaseLog) {
     EXPECT_TRUE(Command(CMD_ZOOM_FIRST + 2));
     EXPECT_EQ(ReadZoomSetting(IniPath), 200);
     EXPECT_TRUE(TakeRelaunchRequest());
+    WriteSavedGameNow();  // as the program does once its window has closed
     EXPECT_EQ(MainWindow, nullptr);  // closed, for the program to start again
     EXPECT_EQ(CaseLogWindow(), nullptr);
     EXPECT_TRUE(boxes.empty());
