@@ -34,6 +34,8 @@ inline constexpr int CMD_END_HUMAN_MOVE = 1012;
 // Not a command anyone sends: the id the game in progress is kept under after
 // each step of the human's move.
 inline constexpr int CMD_STEP_TAKEN = 1019;
+// Posted when a write made while the program waited failed: the box saying so.
+inline constexpr int CMD_SAVING_NOTICE = 1020;
 // The buttons under the board
 inline constexpr int CMD_ROLL_DICE = 3034;
 inline constexpr int CMD_SUSPECT = 3035;

@@ -120,7 +120,9 @@ void WritePending() {
     if (result)
         FileDeal = DealOf(pending.game.state);
     else
-        TellWriteFailed(result);  // shown when the next command ends
+        TellWriteFailed(result);
+    // Written while the program waits: the box comes as soon as it can open.
+    if (!NoticeDue.empty() && MainWindow) PostMessage(MainWindow, WM_COMMAND, CMD_SAVING_NOTICE, 0);
 }
 
 void Write(SavedGame game, SaveMoment moment) {
@@ -248,6 +250,8 @@ void KeepDealtGame() {
 }
 
 void WriteSavedGameNow() { WritePending(); }
+
+void ShowSavingNotice() { ShowNoticeDue(); }
 
 bool ForgetSavedGame() {
     CommandStartKept = false;

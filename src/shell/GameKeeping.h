@@ -51,6 +51,8 @@ void SetSavedGameAside();
 // this writes what is not yet on disk at once (before the program ends, or
 // where a test reads the file).
 void WriteSavedGameNow();
+// The box saying what could not be kept, when one is due.
+void ShowSavingNotice();
 
 // Automatic play keeps a few numbers of its own with the game.
 void SetSaveExtras(std::function<std::vector<std::pair<std::string, int64_t>>()> provider);

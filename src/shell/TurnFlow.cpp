@@ -165,6 +165,7 @@ void TurnCommand(HWND hwnd, int id) {
             CommandEnded(id);  // "Mark in Notes" writes into the notes kept
             break;
         case CMD_CASE_LOG: ShowCaseLogWindow(hwnd); break;
+        case CMD_SAVING_NOTICE: ShowSavingNotice(); break;
         case CMD_ANIMATE_MOVES:
         case CMD_WATCH_GAME: ViewMenuCommand(hwnd, id); break;
         default: TurnCommandOfGame(hwnd, id); break;
