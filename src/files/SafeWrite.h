@@ -53,5 +53,8 @@ void RemoveStaleTemporaries(const std::string& path);
 // removal in it survives a power cut. False when the folder cannot be flushed.
 bool FlushFolderOf(const std::string& path);
 
+// The folder holding `path` ("." for a bare name, "/" for a name at the root).
+std::string FolderOf(const std::string& path);
+
 // The temporary name's prefix for `path` (its file name, then ".new-").
 std::string TemporaryPrefix(const std::string& path);

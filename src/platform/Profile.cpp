@@ -71,12 +71,6 @@ FileState ReadFile(const char* name, std::string* text) {
     return FileState::Unusable;
 }
 
-std::string DirectoryOf(const std::string& fileName) {
-    const size_t slash = fileName.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : fileName.substr(0, slash);
-}
-
 // No write permission for anyone: the player made it read-only, and the game
 // leaves it so even when it runs with the rights to write it anyway.
 bool MarkedReadOnly(const struct stat& info) { return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
@@ -186,7 +180,7 @@ int GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fi
 
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
     if (!section || !fileName || !*fileName) return FALSE;
-    const std::string directory = DirectoryOf(fileName);
+    const std::string directory = FolderOf(fileName);
     Descriptor dir(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat dirInfo {};
     if (dir.get() < 0 || fstat(dir.get(), &dirInfo) != 0 || MarkedReadOnly(dirInfo)) return FALSE;

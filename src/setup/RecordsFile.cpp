@@ -3,12 +3,8 @@
 
 #include "RecordsFile.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <ctime>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -99,24 +95,6 @@ ScanEnd ScanBytes(const std::string& bytes, Visit visit) {
 constexpr size_t MAX_RECORDS_FILE_BYTES = 4u << 20;
 
 // The file open for an update: locked, and read whole.
-// Writers of the file take the lock of its folder too, for the whole read,
-// change and replace: the folder stays the same object while the file itself
-// is replaced under each writer's hands, so no two changes can interleave.
-int LockFolderOf(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    const std::string folder = !slash ? std::string(".") : slash == path ? std::string("/") : std::string(path, slash);
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    for (int waited = 0; waited < RECORDS_LOCK_WAIT_MS; waited += 2) {
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
-        if (errno != EWOULDBLOCK && errno != EINTR) break;  // no locks here: the file's own lock serves
-        timespec pause{0, 2000000L};
-        nanosleep(&pause, nullptr);
-    }
-    close(fd);
-    return -1;
-}
-
 struct Update {
     int folder = -1;
     FILE* file = nullptr;
@@ -146,7 +124,7 @@ bool ReadWhole(FILE* file, std::string* bytes, std::string* why) {
 }
 
 bool BeginUpdate(const char* path, RecordsAccess access, Update* update, std::string* why) {
-    update->folder = LockFolderOf(path);
+    update->folder = LockRecordsFolder(path);
     update->file = OpenRecordsFile(path, access, why);
     return update->file && ReadWhole(update->file, &update->bytes, why);
 }

@@ -3,6 +3,8 @@
 
 #include "RecordsFileOpen.h"
 
+#include "files/SafeWrite.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -96,3 +98,10 @@ FILE* OpenRecordsFile(const char* path, RecordsAccess access, std::string* why) 
 }
 
 bool CloseRecordsFile(FILE* file) { return std::fclose(file) == 0; }
+
+int LockRecordsFolder(const char* path) {
+    const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && Lock(fd, LOCK_EX)) return fd;
+    if (fd >= 0) close(fd);
+    return -1;
+}

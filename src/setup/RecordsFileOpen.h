@@ -30,3 +30,10 @@ FILE* OpenRecordsFile(const char* path, RecordsAccess access);
 FILE* OpenRecordsFile(const char* path, RecordsAccess access, std::string* why);
 // Closes the file, which also ends its lock. False when a buffered write failed.
 bool CloseRecordsFile(FILE* file);
+
+// Writers of the file also hold the lock of its folder for the whole read,
+// change and replace: the folder stays the same object while the file itself
+// is replaced under each writer's hands, so no two changes interleave. The
+// folder's descriptor, to close when done; -1 when it cannot be locked (the
+// file's own lock then serves).
+int LockRecordsFolder(const char* path);

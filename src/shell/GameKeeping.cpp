@@ -58,11 +58,7 @@ bool FileHoldsThisGame() { return FileDeal && *FileDeal == DealOf(Game); }
 
 bool GameInProgress() { return Game.Phase != GamePhase::NotStarted && Game.Phase != GamePhase::Over; }
 
-bool FolderWritable(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    return access(folder.c_str(), W_OK) == 0;
-}
+bool FolderWritable(const std::string& path) { return access(FolderOf(path).c_str(), W_OK) == 0; }
 
 // The box writes its text to standard error too; what follows it, only there.
 void Tell(const std::string& text) {

@@ -3,6 +3,8 @@
 
 #include "HumanMove.h"
 
+#include <algorithm>
+
 #include "BoardView.h"
 #include "GameKeeping.h"
 #include "GameNews.h"
@@ -53,17 +55,14 @@ Square PointSquare(LPARAM lParam) { return SquareOfPoint(GET_X_LPARAM(lParam), G
 // never puts a square the saved game cannot hold into it.
 Square LastPress{-1, -1};
 
-int16_t Within(int16_t value, int16_t limit) {
-    return value < 0 ? int16_t{0} : value >= limit ? static_cast<int16_t>(limit - 1) : value;
-}
-
 }  // namespace
 
 bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_LBUTTONDOWN:
             LastPress = PointSquare(lParam);
-            Game.ClickSquare = {Within(LastPress.col, BOARD_COLS), Within(LastPress.row, BOARD_ROWS)};
+            Game.ClickSquare = {std::clamp<int16_t>(LastPress.col, 0, BOARD_COLS - 1),
+                                std::clamp<int16_t>(LastPress.row, 0, BOARD_ROWS - 1)};
             return false;  // the press itself goes on to the default handling
         case WM_KEYDOWN: {
             if (!HumanMoveAcceptsInput()) return false;
