@@ -294,7 +294,11 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
     widget->setParent(parent->widget);
     widget->setFont(SystemFont());
     widget->setGeometry(x, y, width, height);
-    widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    // A static text never takes the focus unless it is a tab stop; a label
+    // that could would also lay its text out as a document at every change.
+    const bool tabStop = (style & WS_TABSTOP) != 0;
+    widget->setFocusPolicy(tabStop ? Qt::StrongFocus
+                                   : w->control == ControlClass::Static ? Qt::NoFocus : Qt::ClickFocus);
     widget->setProperty(BasePaletteProperty, QVariant::fromValue(widget->palette()));
     widget->setEnabled(!(style & WS_DISABLED));
     widget->setVisible((style & WS_VISIBLE) != 0);

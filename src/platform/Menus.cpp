@@ -128,7 +128,7 @@ int GetMenuString(HMENU menu, UINT id, LPSTR buffer, int size, UINT flags) {
 
 BOOL DrawMenuBar(HWND hwnd) {
     WindowObject* w = LiveWindow(hwnd);
-    if (!w || !LiveMenu(w->menu)) return FALSE;
-    if (w->menu->bar) w->menu->bar->update();
-    return TRUE;
+    // The bar redraws itself whenever one of its items changes; drawing it
+    // again on every call cost a full menu bar paint per step of play.
+    return w && LiveMenu(w->menu) ? TRUE : FALSE;
 }

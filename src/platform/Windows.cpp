@@ -254,6 +254,7 @@ void DeliverPaint(QWidget* widget, const QRegion& region) {
     HWND h = WindowOfWidget(widget);
     if (!h) return;
     h->paintRegion = &region;
+    h->invalid -= region;
     SendMessage(h, WM_PAINT, 0, 0);
     if (LiveWindow(h)) h->paintRegion = nullptr;
 }
@@ -318,7 +319,13 @@ void MessageBeep() { QApplication::beep(); }
 BOOL UpdateWindow(HWND hwnd) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->widget) return FALSE;
-    if (w->widget->isVisible()) w->widget->repaint();
+    // Paints at once only what the program invalidated; what Qt itself has
+    // pending (a control's new text) follows at the next pass of the loop.
+    if (w->widget->isVisible() && !w->invalid.isEmpty()) {
+        const QRegion region = w->invalid;
+        w->invalid = QRegion();
+        w->widget->repaint(region);
+    }
     return TRUE;
 }
 
@@ -433,10 +440,10 @@ BOOL ClientToScreen(HWND hwnd, POINT* point) {
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->widget) return FALSE;
-    if (rect)
-        w->widget->update(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
-    else
-        w->widget->update();
+    const QRect area = rect ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1))
+                            : w->widget->rect();
+    w->invalid += area;
+    w->widget->update(area);
     return TRUE;
 }
 

@@ -7,9 +7,8 @@
 
 #include "model/GameState.h"
 #include "platform/Windows.h"
-#include "services/BitmapDrawing.h"
+#include "services/NumberedPieces.h"
 #include "services/LoadedModules.h"
-#include "services/PieceNumber.h"
 #include "services/SeatLegend.h"
 
 namespace {
@@ -45,8 +44,7 @@ void PaintLegend(HWND dialog) {
     for (int16_t seat = 0; seat < PLAYER_COUNT; ++seat) {
         const int y = FIRST_PIECE_Y + LINE_STEP * seat;
         if (Game.Players[seat].piece == 0) continue;
-        DrawModuleBitmap(hdc, CardSetModule, Game.Players[seat].piece, PIECE_X, y, SRCCOPY);
-        DrawPieceNumber(hdc, seat + 1, PIECE_X, y);
+        DrawNumberedPiece(hdc, CardSetModule, Game.Players[seat].piece, seat + 1, PIECE_X, y);
     }
     EndPaint(dialog, &paint);
 }

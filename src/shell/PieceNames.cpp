@@ -9,9 +9,9 @@
 #include "MainWindow.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
-#include "services/BitmapDrawing.h"
 #include "services/BoardPixels.h"
-#include "services/PieceNumber.h"
+#include "services/LoadedModules.h"
+#include "services/NumberedPieces.h"
 #include "services/SeatLegend.h"
 
 namespace {
@@ -60,8 +60,7 @@ void PaintStatusPiece(HDC hdc) {
     if (IsWindow(StatusPieceName))
         SetWindowText(StatusPieceName, seat < 0 ? "" : DescribeSeatPiece(seat).c_str());
     if (seat < 0 || Game.Players[seat].piece == 0) return;
-    DrawModuleBitmap(hdc, CardSetModule, Game.Players[seat].piece, STATUS_PIECE_X, STATUS_PIECE_Y, SRCCOPY);
-    DrawPieceNumber(hdc, seat + 1, STATUS_PIECE_X, STATUS_PIECE_Y);
+    DrawNumberedPiece(hdc, CardSetModule, Game.Players[seat].piece, seat + 1, STATUS_PIECE_X, STATUS_PIECE_Y);
 }
 
 void StatusLineRepainted(HWND mainWindow) {

@@ -42,6 +42,7 @@ struct WindowObject {
     std::vector<HWND> children;  // creation order: radio groups follow it
     std::map<UINT, QPointer<QTimer>> timers;
     const QRegion* paintRegion = nullptr;  // set while WM_PAINT comes from a paint event
+    QRegion invalid;  // invalidated by the program and not yet painted: what UpdateWindow paints
     bool destroyed = false;
     // dialogs
     bool ended = false;
