@@ -61,8 +61,10 @@ SafeWriteResult Failed(int code) { return {ErrorOf(code), code}; }
 
 // A name no other writer, in this process or another, picks at the same time.
 std::string UniqueTemporary(const std::string& path) {
+    static auto& guard = *new std::mutex;  // writers on other threads pick names too
     static std::mt19937_64 noise{std::random_device{}()};
     static unsigned counter = 0;
+    const std::lock_guard lock(guard);
     char tail[64];
     std::snprintf(tail, sizeof tail, "%ld-%u-%08llx", static_cast<long>(getpid()), ++counter,
                   static_cast<unsigned long long>(noise() & 0xFFFFFFFFull));
@@ -113,9 +115,10 @@ void RemoveStaleTemporaries(const std::string& path) {
 SafeWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                     const SafeWriteOptions& options) {
     {
-        // Each path's leftovers are looked for once a run.
-        static std::mutex guard;
-        static std::set<std::string> cleaned;
+        // Each path's leftovers are looked for once a run. Never destroyed: a
+        // writer on another thread may still be at work while the process exits.
+        static auto& guard = *new std::mutex;
+        static auto& cleaned = *new std::set<std::string>;
         std::lock_guard<std::mutex> lock(guard);
         if (cleaned.insert(path).second) RemoveStaleTemporaries(path);
     }

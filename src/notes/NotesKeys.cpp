@@ -27,6 +27,7 @@ struct RowPlace {
 bool CursorShown = false;
 HWND Sheet = nullptr;
 std::vector<HWND> Cells;  // PLAYER_COLUMNS per shown row
+std::vector<std::string> CellNames;  // what each cell is called now: only changes are passed on
 
 std::vector<RowPlace> ShownRows() {
     std::vector<RowPlace> rows;
@@ -84,6 +85,7 @@ HWND CreateNotesCells(HWND dialog) {
     TheNotesCursor = {0, 0};
     CursorShown = false;
     Cells.clear();
+    CellNames.clear();
     const std::vector<RowPlace> rows = ShownRows();
     int id = FIRST_NOTES_CELL_ID;
     for (const RowPlace& place : rows)
@@ -107,8 +109,12 @@ void NameNotesCells() {
     for (size_t r = 0; r < rows.size(); ++r)
         for (int16_t column = 0; column < PLAYER_COLUMNS; ++column) {
             const size_t i = r * PLAYER_COLUMNS + static_cast<size_t>(column);
-            if (i < Cells.size() && IsWindow(Cells[i]))
-                SetWindowText(Cells[i], DescribeNotesCell(rows[r].card, column).c_str());
+            if (i >= Cells.size() || !IsWindow(Cells[i])) continue;
+            std::string name = DescribeNotesCell(rows[r].card, column);
+            if (CellNames.size() <= i) CellNames.resize(Cells.size());
+            if (name == CellNames[i]) continue;
+            SetWindowText(Cells[i], name.c_str());
+            CellNames[i] = std::move(name);
         }
     if (IsWindow(Sheet)) SetAccessibleName(Sheet, ("Notes sheet, " + DescribeCursor()).c_str());
 }

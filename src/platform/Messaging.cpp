@@ -5,6 +5,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
+#include <mutex>
 #include <optional>
 
 #include "Dialogs.h"
@@ -124,11 +125,31 @@ int RunMessageLoop() {
     return code;
 }
 
+// The dispatcher WakeIdleProcedure wakes, under a lock that other threads
+// take too; it is forgotten as the application ends, before it goes.
+// Neither is ever destroyed: a thread may still wake it while the process exits.
+std::mutex& IdleDispatcherGuard() {
+    static auto* guard = new std::mutex;
+    return *guard;
+}
+QAbstractEventDispatcher* IdleDispatcher = nullptr;
+
+void ForgetIdleDispatcher() {
+    const std::lock_guard lock(IdleDispatcherGuard());
+    IdleDispatcher = nullptr;
+}
+
 void SetIdleProcedure(void (*procedure)()) {
     static QMetaObject::Connection connection;
     QObject::disconnect(connection);
+    ForgetIdleDispatcher();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     if (!procedure || !dispatcher) return;
+    {
+        const std::lock_guard lock(IdleDispatcherGuard());
+        IdleDispatcher = dispatcher;
+    }
+    qAddPostRoutine(ForgetIdleDispatcher);
     connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [procedure] {
         // Not again from inside itself (a box it opened runs a loop of its own).
         static bool running = false;
@@ -137,6 +158,11 @@ void SetIdleProcedure(void (*procedure)()) {
         procedure();
         running = false;
     });
+}
+
+void WakeIdleProcedure() {
+    const std::lock_guard lock(IdleDispatcherGuard());
+    if (IdleDispatcher) IdleDispatcher->wakeUp();  // thread-safe in Qt
 }
 
 void FreeWindowObjectLater(WindowObject* w) {

@@ -5,6 +5,8 @@
 // Modules: the program's own resources and module files loaded at run time.
 // A module file is a zip archive of data (strings, PNG bitmaps, dialog
 // templates); no code is ever loaded.
+#include <vector>
+
 #include "Styles.h"
 #include "Types.h"
 
@@ -35,6 +37,11 @@ int LoadString(HINSTANCE module, UINT id, LPSTR buffer, int size);
 // be decoded then is named on standard error, and a plain grey panel with a
 // cross is drawn in its place.
 HBITMAP LoadBitmap(HINSTANCE module, ResName name);
+// Starts decoding these bitmaps' pictures of one scale (1, or 2 for a screen
+// of twice the pixels) on another thread, so that their first drawing finds
+// them ready. A picture that cannot be decoded there is decoded, and its
+// fault told, when it is first drawn, as without this call.
+void PrefetchBitmaps(HINSTANCE module, const std::vector<ResName>& names, int scale);
 // The size a picture file of the module declares in its header, read without
 // decoding it: scale 1 is NAME.png, scale 2 NAME@2x.png. FALSE when there is
 // no such file; 0 x 0 when its header cannot be read.

@@ -5,10 +5,16 @@
 #include <unistd.h>
 #include <zlib.h>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include <cstdio>
+#include <future>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "Menus.h"
 #include "Modules.h"
@@ -26,6 +32,7 @@ struct ModulePicture {
     QSize size;            // drawn at, at scale 1
     PictureFile files[2];  // NAME.png and NAME@2x.png; not present when not used
     bool tried[2] = {false, false};
+    std::shared_future<QImage> early[2];  // decoding ahead of the first draw (PrefetchBitmaps)
 };
 
 namespace {
@@ -108,20 +115,23 @@ QSize DeclaredSize(const PictureFile& file) { return PngHeaderSize(file.Start(Pn
 
 // Decodes a PNG file at the given size (scaled when its own size differs);
 // a null image and the reason when it cannot be decoded.
-QImage DecodeAt(const QByteArray& bytes, QSize size, QString* why) {
+QImage DecodeAt(const QByteArray& bytes, QSize size, QString* why, bool catchWords = true) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    std::optional<LibraryWords> words;
+    if (catchWords) words.emplace();
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.width() > MaxBitmapSide || declared.height() > MaxBitmapSide) {
-        *why = QStringLiteral("not a picture of at most %1 pixels a side").arg(MaxBitmapSide);
+        const QString said = words ? words->Text() : QString();
+        *why = said.isEmpty() ? QStringLiteral("not a picture of at most %1 pixels a side").arg(MaxBitmapSide)
+                              : said;
         return QImage();
     }
     if (declared != size) reader.setScaledSize(size);
-    LibraryWords words;
     QImage image = reader.read();
-    const QString said = words.Text();
+    const QString said = words ? words->Text() : QString();
     if (image.isNull()) {
         *why = said.isEmpty() ? reader.errorString() : said;
         return image;
@@ -152,6 +162,11 @@ QImage BlankPicture(QSize size) {
 QImage DecodeFile(ModulePicture& picture, int scale, int drawnScale, const char* outcome) {
     const PictureFile& file = picture.files[scale - 1];
     if (!file.present || picture.tried[scale - 1]) return QImage();
+    if (picture.early[scale - 1].valid() && scale == drawnScale) {
+        const QImage early = picture.early[scale - 1].get();
+        picture.early[scale - 1] = {};
+        if (!early.isNull()) return early;  // else decoded again here, so the reason is told
+    }
     QString why;
     const QByteArray bytes = file.Whole();
     QImage image = bytes.isEmpty() ? QImage() : DecodeAt(bytes, picture.size * drawnScale, &why);
@@ -205,7 +220,62 @@ std::string TypePrefix(ResName type) {
     }
 }
 
+// What the image library says on a thread decoding ahead is not printed: a
+// picture that fails there is decoded again when drawn, and told then.
+thread_local bool DecodingAhead = false;
+QtMessageHandler PassedOn = nullptr;
+
+void QuietAhead(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!DecodingAhead && PassedOn) PassedOn(type, context, text);
+}
+
+// The threads decoding ahead; each ends once its pictures are decoded, and
+// all are waited for before the application goes.
+std::vector<std::thread>& EarlyDecoders() {
+    static std::vector<std::thread> threads;
+    return threads;
+}
+
+void JoinEarlyDecoders() {
+    for (std::thread& t : EarlyDecoders()) t.join();
+    EarlyDecoders().clear();
+}
+
 }  // namespace
+
+void PrefetchBitmaps(HINSTANCE module, const std::vector<ResName>& names, int scale) {
+    if (scale != 1 && scale != 2) return;
+    struct Job {
+        QByteArray bytes;
+        QSize size;
+        std::promise<QImage> done;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (const ResName& name : names) {
+        GdiObject* bitmap = LiveGdi(LoadBitmap(module, name), GdiObject::Kind::Bitmap);
+        ModulePicture* picture = bitmap ? bitmap->picture.get() : nullptr;
+        const int i = scale - 1;
+        if (!picture || !picture->files[i].present || picture->tried[i] || picture->early[i].valid()) continue;
+        if (!(scale == 1 ? bitmap->image : bitmap->image2x).isNull()) continue;
+        // Read here: the module's file is not shared with another thread.
+        QByteArray bytes = picture->files[i].Whole();
+        if (bytes.isEmpty()) continue;  // drawing finds it unreadable and says so
+        jobs->push_back({std::move(bytes), picture->size * scale, {}});
+        picture->early[i] = jobs->back().done.get_future().share();
+    }
+    if (jobs->empty()) return;
+    static const bool joinedAtEnd = (qAddPostRoutine(JoinEarlyDecoders), true);
+    (void)joinedAtEnd;
+    if (!PassedOn) PassedOn = qInstallMessageHandler(QuietAhead);
+    EarlyDecoders().emplace_back([jobs] {
+        DecodingAhead = true;
+        for (Job& job : *jobs) {
+            QString why;
+            QImage image = DecodeAt(job.bytes, job.size, &why, false);
+            job.done.set_value(std::move(image));
+        }
+    });
+}
 
 QSize BitmapSize(const GdiObject* bitmap) {
     if (!bitmap) return QSize();

@@ -35,6 +35,9 @@ int RunMessageLoop();
 // `procedure` runs each time a message loop (the main one or a modal
 // dialog's) has handled every message and is about to wait for input.
 void SetIdleProcedure(void (*procedure)());
+// From any thread: the loop waiting for input wakes and runs the idle
+// procedure again (work finished elsewhere has something to hand back).
+void WakeIdleProcedure();
 
 BOOL ShowWindow(HWND hwnd, int command);
 // Asks the window manager to draw the title bar's close button or not (a

@@ -24,20 +24,15 @@ constexpr int16_t MAX_ROUND = INT16_MAX;  // the width of the field it fills
 
 class Writer {
 public:
+    Writer() { text_.reserve(8192); }  // a game in progress is a few kilobytes
     Writer& Key(const char* key) {
         text_ += key;
         return *this;
     }
-    Writer& N(int64_t value) {
-        text_ += ' ';
-        text_ += std::to_string(value);
-        return *this;
-    }
-    Writer& U(uint64_t value) {
-        text_ += ' ';
-        text_ += std::to_string(value);
-        return *this;
-    }
+    // Numbers straight into the text: a game holds about a thousand of them
+    // and is put into words at every input of the person.
+    Writer& N(int64_t value) { return Number(value); }
+    Writer& U(uint64_t value) { return Number(value); }
     Writer& Rest(const char* value) {
         text_ += ' ';
         text_ += value;
@@ -47,6 +42,14 @@ public:
     std::string& Text() { return text_; }
 
 private:
+    template <typename T>
+    Writer& Number(T value) {
+        char digits[24];
+        digits[0] = ' ';
+        const auto end = std::to_chars(digits + 1, digits + sizeof digits, value).ptr;
+        text_.append(digits, static_cast<size_t>(end - digits));
+        return *this;
+    }
     std::string text_;
 };
 

@@ -10,6 +10,8 @@
 #include "MainWindow.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
+#include "platform/Gdi.h"
+#include "platform/Modules.h"
 #include "services/BitmapDrawing.h"
 #include "services/NumberedPieces.h"
 #include "services/PieceNumber.h"
@@ -158,6 +160,16 @@ std::vector<RECT> ClearOccupiedSquares(HDC hdc) {
 }
 
 }  // namespace
+
+void PrefetchBoardPictures(HWND window) {
+    HDC dc = GetDC(window);
+    const int scale = ContextPixelRatio(dc) >= 2 ? 2 : 1;
+    ReleaseDC(window, dc);
+    std::vector<ResName> names{ResName(SQUARE_BITMAP)};
+    for (int card = ROOM_PICTURE_FIRST; card <= CARD_PICTURE_LAST; ++card) names.emplace_back(card);
+    for (int piece = PIECE_BITMAP_FIRST; piece <= PIECE_BITMAP_LAST; ++piece) names.emplace_back(piece);
+    PrefetchBitmaps(CardSetModule, names, scale);
+}
 
 void ForgetBoardBackdrop() {
     ForgetNumberedPieces();

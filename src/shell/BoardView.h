@@ -23,3 +23,7 @@ void PaintBoardLayerByLayer(HDC hdc, int16_t moving);
 // numbered pieces; the next paint draws them anew (they are also redrawn by
 // themselves when the card set or the pixel ratio changes).
 void ForgetBoardBackdrop();
+
+// The card set's pictures the board is drawn from start decoding at once, on
+// another thread, at the window's pixel ratio: the first paint finds them ready.
+void PrefetchBoardPictures(HWND window);

@@ -9,15 +9,20 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "CommandIds.h"
 #include "MainWindow.h"
 #include "Watching.h"
+#include "files/BackgroundWrite.h"
 #include "model/GameState.h"
 #include "modules/ModuleLoading.h"
+#include "platform/InputObserver.h"
 #include "platform/Windows.h"
 #include "saving/GameCapture.h"
 #include "saving/JournalScreen.h"
@@ -90,18 +95,71 @@ void TellWriteFailed(const SafeWriteResult& result) {
     Tell(text);
 }
 
-// The newest game not yet on disk. It is written the moment the program
-// has nothing left to do and waits for the person (or ends): between two
-// inputs of a person there is always such a moment, so a kill loses at most
-// the input being handled, while a run of commands with no one to wait for
-// (automatic play, the computers' answers inside a turn) writes once.
+// The newest game not yet on disk. It is handed to the writer the moment
+// the program has nothing left to do and waits for the person (or ends), and
+// the writer puts it on the disk on a thread of its own while the person
+// thinks. A person's next input waits for that write to be done (it takes a
+// millisecond or so), so a kill loses at most the input being handled. A run
+// of commands with no one to wait for (the computers' answers inside a turn)
+// writes once, and automatic play, which answers at once, goes on while the
+// disk works.
 struct PendingWrite {
-    SavedGame game;  // put into words only when written: most are replaced first
+    SavedGame game;  // put into words only when handed over: most are replaced first
     bool flushFolder = false;
 };
 std::optional<PendingWrite> Pending;
 
+// The writer of the saved game's path, made at its first write.
+BackgroundWriter* TheWriter = nullptr;
+std::string WriterPath;
+uint64_t LastTag = 0;
+std::map<uint64_t, DealPrint> DealsInFlight;  // by tag: the deal each write holds
+
+// The outcomes of the writes finished since the last look: the deal the file
+// holds follows the successes, a failure is told.
+void CollectWrites() {
+    if (!TheWriter) return;
+    bool failed = false;
+    for (const BackgroundWriter::Outcome& outcome : TheWriter->TakeOutcomes()) {
+        const auto held = DealsInFlight.find(outcome.tag);
+        if (!outcome.result) {
+            TellWriteFailed(outcome.result);
+            failed = true;
+        } else if (held != DealsInFlight.end()) {
+            FileDeal = held->second;
+        }
+        // Writes replaced before they began never report: their deals go too.
+        DealsInFlight.erase(DealsInFlight.begin(), DealsInFlight.upper_bound(outcome.tag));
+    }
+    // Found while the program waits: the box comes as soon as it can open.
+    if (failed && !NoticeDue.empty() && MainWindow) PostMessage(MainWindow, WM_COMMAND, CMD_SAVING_NOTICE, 0);
+}
+
+void FinishWrites() {
+    if (TheWriter) TheWriter->Finish();
+}
+
+BackgroundWriter& Writer() {
+    if (TheWriter && WriterPath != SavedGamePath) {
+        TheWriter->Finish();
+        CollectWrites();
+        delete TheWriter;
+        TheWriter = nullptr;
+        DealsInFlight.clear();
+    }
+    if (!TheWriter) {
+        WriterPath = SavedGamePath;
+        // Kept for the whole run: its thread waits for work until the process
+        // ends, and a write under way then is finished first.
+        TheWriter = new BackgroundWriter(WriterPath, WakeIdleProcedure);
+        static const bool finishedAtExit = (std::atexit([] { FinishWrites(); }), true);
+        (void)finishedAtExit;
+    }
+    return *TheWriter;
+}
+
 void WritePending() {
+    CollectWrites();
     if (!Pending) return;
     const PendingWrite pending = std::move(*Pending);
     Pending.reset();
@@ -112,18 +170,22 @@ void WritePending() {
     // power cut, so it is paid once a turn and at a deal; a kill loses
     // nothing either way.
     options.flushFolder = pending.flushFolder;
-    const SafeWriteResult result = WriteFileAtomically(SavedGamePath, FormatSavedGame(pending.game), options);
-    if (result)
-        FileDeal = DealOf(pending.game.state);
-    else
-        TellWriteFailed(result);
-    // Written while the program waits: the box comes as soon as it can open.
-    if (!NoticeDue.empty() && MainWindow) PostMessage(MainWindow, WM_COMMAND, CMD_SAVING_NOTICE, 0);
+    const uint64_t tag = ++LastTag;
+    DealsInFlight[tag] = DealOf(pending.game.state);
+    Writer().Write(FormatSavedGame(pending.game), options, tag);
 }
 
 void Write(SavedGame game, SaveMoment moment) {
     if (!SavedGamePath[0]) return;
-    static const bool idleHooked = (SetIdleProcedure(WritePending), true);
+    static const bool idleHooked = [] {
+        SetIdleProcedure(WritePending);
+        // The person's next input waits for the write of the last one.
+        AddInputObserver([] {
+            FinishWrites();
+            return false;
+        });
+        return true;
+    }();
     (void)idleHooked;
     if (Extras) game.extras = Extras();
     // A game the built-in player took part in stays uncounted after a restart too.
@@ -245,13 +307,21 @@ void KeepDealtGame() {
     ShowNoticeDue();
 }
 
-void WriteSavedGameNow() { WritePending(); }
+void WriteSavedGameNow() {
+    WritePending();
+    FinishWrites();
+    CollectWrites();
+}
 
 void ShowSavingNotice() { ShowNoticeDue(); }
 
 bool ForgetSavedGame() {
     CommandStartKept = false;
     Pending.reset();  // the game has ended: what it was a moment ago is not kept
+    // Nor is what waits for the writer; the write under way ends before the removal.
+    if (TheWriter) TheWriter->Cancel();
+    CollectWrites();
+    DealsInFlight.clear();
     if (!SavedGamePath[0]) return true;
     const bool removed = RemoveSavedFile(SavedGamePath);
     const int code = errno;

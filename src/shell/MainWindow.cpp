@@ -111,6 +111,7 @@ LRESULT CreateMainWindowContents(HWND hwnd) {
         SendMessage(hwnd, WM_CLOSE, 0, 0);
         return -1;
     }
+    PrefetchBoardPictures(hwnd);  // decoded while the fonts and the controls are made
     MeasureFont(hwnd);
     CreateGameBrushes();
     CreateBar(hwnd);

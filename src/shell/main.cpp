@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
     if (const auto ended = ClaimTheGame(options.autoplayGames.has_value(), &ownSave)) return *ended;
     if (options.autoplayGames) {
         const int status = RunAutoplayProgram(options);
+        WriteSavedGameNow();  // no write of it still under way
         if (ownSave) RemoveSavedFile(SavedGamePath);  // nobody takes up a game kept apart
         return status;
     }

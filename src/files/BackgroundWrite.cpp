@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BackgroundWrite.h"
+
+#include <utility>
+
+BackgroundWriter::BackgroundWriter(std::string path, std::function<void()> finished)
+    : path_(std::move(path)), finished_(std::move(finished)), thread_([this] { Run(); }) {}
+
+BackgroundWriter::~BackgroundWriter() {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void BackgroundWriter::Write(std::string bytes, const SafeWriteOptions& options, uint64_t tag) {
+    {
+        std::lock_guard lock(mutex_);
+        Job job{std::move(bytes), options, tag};
+        if (waiting_ && waiting_->options.flushFolder) job.options.flushFolder = true;
+        waiting_ = std::move(job);
+    }
+    changed_.notify_all();
+}
+
+void BackgroundWriter::Cancel() {
+    std::unique_lock lock(mutex_);
+    waiting_.reset();
+    changed_.wait(lock, [this] { return !writing_; });
+}
+
+void BackgroundWriter::Finish() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !waiting_ && !writing_; });
+}
+
+std::vector<BackgroundWriter::Outcome> BackgroundWriter::TakeOutcomes() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(outcomes_, {});
+}
+
+void BackgroundWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || waiting_; });
+        if (!waiting_) return;  // stopping, with nothing left to write
+        Job job = std::move(*waiting_);
+        waiting_.reset();
+        writing_ = true;
+        lock.unlock();
+        const SafeWriteResult result = WriteFileAtomically(path_, job.bytes, job.options);
+        lock.lock();
+        writing_ = false;
+        outcomes_.push_back({result, job.tag});
+        changed_.notify_all();
+        if (finished_) {
+            lock.unlock();
+            finished_();
+            lock.lock();
+        }
+    }
+}

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+#include "files/BackgroundWrite.h"
+
+namespace {
+
+class BackgroundWriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/vestrel-background-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string folder;
+};
+
+TEST_F(BackgroundWriteTest, TheNewestContentsReachTheDiskAndEachWriteReportsItsTag) {
+    const std::string path = folder + "/game.sav";
+    BackgroundWriter writer(path);
+    SafeWriteOptions quick;
+    quick.flushFolder = quick.flushFile = false;
+    for (uint64_t tag = 1; tag <= 200; ++tag) writer.Write("turn " + std::to_string(tag), quick, tag);
+    writer.Finish();
+    EXPECT_EQ(Read(path), "turn 200");
+    const auto outcomes = writer.TakeOutcomes();
+    ASSERT_FALSE(outcomes.empty());
+    EXPECT_LE(outcomes.size(), 200u);  // contents replaced while waiting are never written
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        EXPECT_TRUE(outcomes[i].result);
+        if (i > 0) EXPECT_GT(outcomes[i].tag, outcomes[i - 1].tag);
+    }
+    EXPECT_EQ(outcomes.back().tag, 200u);
+    EXPECT_TRUE(writer.TakeOutcomes().empty());
+}
+
+TEST_F(BackgroundWriteTest, AFailedWriteComesBackWithItsReason) {
+    BackgroundWriter writer(folder + "/missing/game.sav");
+    writer.Write("turn 1", {}, 7);
+    writer.Finish();
+    const auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].tag, 7u);
+    EXPECT_EQ(outcomes[0].result.error, SafeWriteError::NoFolder);
+}
+
+// Held after its first write, the writer has the second contents waiting:
+// cancelled, they never reach the disk.
+TEST_F(BackgroundWriteTest, CancelledContentsAreNeverWritten) {
+    const std::string path = folder + "/game.sav";
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false, released = false;
+    BackgroundWriter writer(path, [&] {
+        std::unique_lock lock(mutex);
+        if (held) return;  // only the first write is held
+        held = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    });
+    writer.Write("first", {}, 1);
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return held; });
+    }
+    writer.Write("second", {}, 2);
+    writer.Cancel();
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    writer.Finish();
+    EXPECT_EQ(Read(path), "first");
+    const auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].tag, 1u);
+}
+
+}  // namespace
