@@ -5,9 +5,12 @@
 // classic platform, a positive height asks for the character cell (tmHeight)
 // and a negative one for the character alone (the cell less its internal
 // leading).
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "Gdi.h"
 #include "internal/FontMeasures.h"
@@ -34,6 +37,18 @@ int NaturalCell(const QFont& font) {
 }
 
 }  // namespace
+
+void PrepareFontsAhead() {
+    // The font database may be filled from any thread (it holds its own
+    // lock); doing it here overlaps reading the fonts' configuration with the
+    // program's own start-up.
+    static std::thread* preparing = nullptr;
+    if (preparing || !QCoreApplication::instance()) return;
+    preparing = new std::thread([] { (void)QFontDatabase::families(); });
+    qAddPostRoutine([] {
+        if (preparing && preparing->joinable()) preparing->join();
+    });
+}
 
 FontMeasures MeasureFont(const QFont& font, int cellHeight) {
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");

@@ -25,6 +25,10 @@ int GetObject(HGDIOBJ object, int size, void* out);  // fills a BITMAP for bitma
 HBRUSH CreateSolidBrush(COLORREF color);
 HPEN CreatePen(int style, int width, COLORREF color);
 HFONT CreateFontIndirect(const LOGFONT* font);
+// Sets up the system's font list on another thread at once, so that the
+// first text measured or drawn finds it ready. Call once the application
+// exists; it is waited for before the application ends.
+void PrepareFontsAhead();
 // On a context of a screen of pixel ratio 2 the bitmap has twice the pixels.
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height);
 // 2 on a context of a screen drawn larger than its pixels count (a pixel

@@ -25,6 +25,7 @@
 #include "autoplay/AutoplayProgram.h"
 #include "autoplay/WatchGame.h"
 #include "model/GameRandom.h"
+#include "platform/Gdi.h"
 #include "platform/Windows.h"
 #include "saving/SaveFile.h"
 #include "services/Paths.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     ApplyZoomScaleFactor(zoom.percent);
     qInstallMessageHandler(StartingMessages);
     QApplication app(argc, argv);
+    PrepareFontsAhead();
     ReleaseHeldMessages();
     if (zoom.fitToScreen)
         if (const int failed = FitZoomToScreen(IniPath)) return failed;
