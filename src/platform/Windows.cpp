@@ -15,6 +15,7 @@
 #include "Window.h"
 #include "internal/ClassWidgets.h"
 #include "internal/FrameMetrics.h"
+#include "internal/ModuleIcon.h"
 #include "internal/Objects.h"
 #include "internal/WindowClasses.h"
 #include "internal/WindowPlaces.h"
@@ -113,11 +114,7 @@ HWND CreateClassWindow(const RegisteredClass& cls, LPCSTR windowName, DWORD styl
         if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
         if ((style & WS_MAXIMIZEBOX) && (style & WS_THICKFRAME)) flags |= Qt::WindowMaximizeButtonHint;
         frame->setWindowFlags(flags);
-        if (GdiObject* icon = LiveGdi(cls.cls.hIcon, GdiObject::Kind::Bitmap)) {
-            QIcon qicon(QPixmap::fromImage(BitmapPixels(icon, 1)));
-            qicon.addPixmap(QPixmap::fromImage(BitmapPixels(icon, 2)));
-            frame->setWindowIcon(qicon);
-        }
+        if (LiveGdi(cls.cls.hIcon, GdiObject::Kind::Bitmap)) frame->setWindowIcon(ModuleIcon(cls.cls.hIcon));
         w->frame = frame;
 
         HMENU menu = menuOrId.menu;
