@@ -113,6 +113,30 @@ QSize PngHeaderSize(const QByteArray& start) {
 
 QSize DeclaredSize(const PictureFile& file) { return PngHeaderSize(file.Start(PngHeaderBytes)); }
 
+// Whether a PNG file's chunks are whole: each within the file, each with its
+// checksum right, picture data present, the end chunk last. What the image
+// library would stop at with a message mostly shows here first.
+bool PngChunksWhole(const QByteArray& bytes) {
+    if (PngHeaderSize(bytes.left(PngHeaderBytes)).isEmpty()) return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    bool data = false;
+    for (qsizetype at = 8; at + 12 <= size;) {
+        const quint32 length =
+            (quint32(b[at]) << 24) | (quint32(b[at + 1]) << 16) | (quint32(b[at + 2]) << 8) | b[at + 3];
+        if (length > quint32(size - at - 12)) return false;
+        const qsizetype end = at + 8 + qsizetype(length);
+        const quint32 stored =
+            (quint32(b[end]) << 24) | (quint32(b[end + 1]) << 16) | (quint32(b[end + 2]) << 8) | b[end + 3];
+        if (crc32(0, b + at + 4, uInt(length + 4)) != stored) return false;
+        const QByteArray type = bytes.mid(at + 4, 4);
+        if (type == "IDAT") data = true;
+        if (type == "IEND") return data && end + 4 == size;
+        at = end + 4;
+    }
+    return false;
+}
+
 // Decodes a PNG file at the given size (scaled when its own size differs);
 // a null image and the reason when it cannot be decoded.
 QImage DecodeAt(const QByteArray& bytes, QSize size, QString* why, bool catchWords = true) {
@@ -255,11 +279,14 @@ void PrefetchBitmaps(HINSTANCE module, const std::vector<ResName>& names, int sc
         GdiObject* bitmap = LiveGdi(LoadBitmap(module, name), GdiObject::Kind::Bitmap);
         ModulePicture* picture = bitmap ? bitmap->picture.get() : nullptr;
         const int i = scale - 1;
-        if (!picture || !picture->files[i].present || picture->tried[i] || picture->early[i].valid()) continue;
+        if (!picture || !picture->files[i].present || picture->tried[i] || picture->early[i].valid())
+            continue;
         if (!(scale == 1 ? bitmap->image : bitmap->image2x).isNull()) continue;
         // Read here: the module's file is not shared with another thread.
         QByteArray bytes = picture->files[i].Whole();
-        if (bytes.isEmpty()) continue;  // drawing finds it unreadable and says so
+        // One that is unreadable or not whole is left to its first drawing,
+        // which tells what is wrong in the game's own words.
+        if (!PngChunksWhole(bytes)) continue;
         jobs->push_back({std::move(bytes), picture->size * scale, {}});
         picture->early[i] = jobs->back().done.get_future().share();
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/Gdi.h"
 #include "platform/Modules.h"
 #include "platform/Testing.h"
+#include "platform/Windows.h"
 #include "platform/internal/Objects.h"
 
 namespace {
@@ -186,6 +188,46 @@ TEST_F(PicturesTest, APictureThatCannotBeDecodedIsDrawnBlankAndNamedOnce) {
     EXPECT_EQ(tile.pixelColor(8, 8), QColor(Qt::cyan));
     EXPECT_NE(tileSaid.find("pics.vtl: picture SQUARE.png cannot be decoded"), std::string::npos) << tileSaid;
     EXPECT_NE(tileSaid.find("its twice-size picture is drawn smaller"), std::string::npos) << tileSaid;
+}
+
+// Decoded ahead on another thread, a picture draws as one decoded when first
+// drawn; one that cannot be decoded is still drawn blank and named once, in
+// the game's own words, with nothing from the image library.
+TEST_F(PicturesTest, PicturesDecodedAheadDrawAsTheOthersAndAFaultIsToldWhenDrawn) {
+    Load({{"19.png", SolidPng(112, 160, Qt::magenta)}, {"20.png", TruncatedPng(112, 160)}});
+    ::testing::internal::CaptureStderr();
+    PrefetchBitmaps(module, {ResName(19), ResName(20), ResName(21)}, 1);  // 21: no such picture
+    const QImage good = DrawAtScale1(LoadBitmap(module, 19));
+    const QImage bad = DrawAtScale1(LoadBitmap(module, 20));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(good.pixelColor(56, 80), QColor(Qt::magenta));
+    EXPECT_EQ(bad.pixelColor(56, 20), QColor(0xC0, 0xC0, 0xC0)) << "a plain grey panel";
+    EXPECT_EQ(said.rfind("pics.vtl: picture 20.png cannot be decoded (", 0), 0u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line, once: " << said;
+    EXPECT_EQ(said.find("libpng"), std::string::npos) << said;
+}
+
+// A window's icon from a module bitmap is decoded only when asked for, and
+// then from the file of the size asked.
+TEST_F(PicturesTest, AWindowIconIsDecodedOnlyWhenAskedFor) {
+    Load({{"ICON.png", SolidPng(16, 16, Qt::red)}, {"ICON@2x.png", SolidPng(32, 32, Qt::blue)}});
+    HICON icon = LoadIcon(module, "ICON");
+    ASSERT_NE(icon, nullptr);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); };
+    wc.lpszClassName = "ICONED";
+    wc.hIcon = icon;
+    ASSERT_TRUE(RegisterClass(&wc));
+    HWND window = CreateWindow("ICONED", "Iconed", WS_CAPTION | WS_SYSMENU, 0, 0, 100, 80, nullptr, nullptr,
+                               nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(icon->image.isNull() && icon->image2x.isNull()) << "nothing decoded by making the window";
+    const QIcon shown = window->frame->windowIcon();
+    EXPECT_EQ(shown.pixmap(QSize(16, 16)).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_TRUE(icon->image2x.isNull()) << "the small size asked for, the small file read";
+    EXPECT_EQ(shown.pixmap(QSize(32, 32)).toImage().pixelColor(16, 16), QColor(Qt::blue));
+    DestroyWindow(window);
+    UnregisterClass("ICONED", nullptr);
 }
 
 }  // namespace
