@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +110,12 @@ struct PendingWrite {
 };
 std::optional<PendingWrite> Pending;
 
+// A game handed to the writer waits this long for a newer one before it is
+// written: a person's next input never waits for it (that input has the
+// write made at once), while answers given in a quick run, as automatic play
+// gives them, are written once instead of one by one.
+constexpr std::chrono::milliseconds WriteLinger{25};
+
 // The writer of the saved game's path, made at its first write.
 BackgroundWriter* TheWriter = nullptr;
 std::string WriterPath;
@@ -151,7 +158,7 @@ BackgroundWriter& Writer() {
         WriterPath = SavedGamePath;
         // Kept for the whole run: its thread waits for work until the process
         // ends, and a write under way then is finished first.
-        TheWriter = new BackgroundWriter(WriterPath, WakeIdleProcedure);
+        TheWriter = new BackgroundWriter(WriterPath, WakeIdleProcedure, WriteLinger);
         static const bool finishedAtExit = (std::atexit([] { FinishWrites(); }), true);
         (void)finishedAtExit;
     }
@@ -161,7 +168,7 @@ BackgroundWriter& Writer() {
 void WritePending() {
     CollectWrites();
     if (!Pending) return;
-    const PendingWrite pending = std::move(*Pending);
+    PendingWrite pending = std::move(*Pending);
     Pending.reset();
     SafeWriteOptions options;
     // The file is always flushed before its rename: a power cut then leaves
@@ -172,7 +179,8 @@ void WritePending() {
     options.flushFolder = pending.flushFolder;
     const uint64_t tag = ++LastTag;
     DealsInFlight[tag] = DealOf(pending.game.state);
-    Writer().Write(FormatSavedGame(pending.game), options, tag);
+    // Put into words on the writer's thread: a game replaced while it lingers never is.
+    Writer().Write([game = std::move(pending.game)] { return FormatSavedGame(game); }, options, tag);
 }
 
 void Write(SavedGame game, SaveMoment moment) {

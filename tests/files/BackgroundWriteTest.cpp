@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <fstream>
@@ -49,6 +50,20 @@ TEST_F(BackgroundWriteTest, TheNewestContentsReachTheDiskAndEachWriteReportsItsT
     }
     EXPECT_EQ(outcomes.back().tag, 200u);
     EXPECT_TRUE(writer.TakeOutcomes().empty());
+}
+
+// Lingering, the writer lets newer contents replace those handed over;
+// Finish writes at once whatever lingers.
+TEST_F(BackgroundWriteTest, ContentsLingerToBeReplacedAndFinishWritesThemAtOnce) {
+    const std::string path = folder + "/game.sav";
+    BackgroundWriter writer(path, {}, std::chrono::hours(1));
+    writer.Write("step 1", {}, 1);
+    writer.Write("step 2", {}, 2);
+    writer.Finish();  // would take an hour if the lingering were not cut short
+    EXPECT_EQ(Read(path), "step 2");
+    const auto outcomes = writer.TakeOutcomes();
+    ASSERT_EQ(outcomes.size(), 1u) << "the first contents were replaced, never written";
+    EXPECT_EQ(outcomes[0].tag, 2u);
 }
 
 TEST_F(BackgroundWriteTest, AFailedWriteComesBackWithItsReason) {

@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include "GameWindowFixture.h"
+#include "KeyboardSupport.h"
 #include "engine/CaseLog.h"
+#include "platform/InputObserver.h"
 #include "saving/SaveFile.h"
 #include "services/Paths.h"
 #include "shell/CaseLogWindow.h"
@@ -175,8 +177,9 @@ TEST_F(GameMemory, AWatchedGameStaysWatchedWhenTakenUpAgain) {
 
 namespace {
 
-// A step is on disk once the program waits for the next key, without anything
-// else asking for it; until then only in memory.
+// A step goes to the disk once the program waits for the next key, without
+// anything else asking for it; until then it is only in memory. The person's
+// next key is handled only once it is there.
 TEST_F(GameMemory, AStepReachesTheDiskWhenTheProgramWaitsForTheNextKey) {
     Command(CMD_START_GAME);
     Command(CMD_ROLL_DICE);
@@ -190,11 +193,30 @@ TEST_F(GameMemory, AStepReachesTheDiskWhenTheProgramWaitsForTheNextKey) {
         return saved ? Square{saved->state.Players[0].col, saved->state.Players[0].row} : Square{-1, -1};
     };
     EXPECT_FALSE(savedSquare() == reached) << "written only when the program waits";
-    // The main loop with nothing to do: it waits, and writes first.
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
+    // The main loop with nothing to do: it waits, and the writer writes.
+    for (int waited = 0; waited < 200 && !(savedSquare() == reached); ++waited) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     EXPECT_EQ(savedSquare(), reached);
+
+    // A key pressed while the next step is still on its way to the disk
+    // finds it there before the key is handled.
+    Key(VK_RIGHT);
+    const Square next = Where(0);
+    ASSERT_FALSE(next == reached);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();  // waits once: the step is handed to the writer
+    Square onDiskAtThePress{-1, -1};
+    const int token = AddInputObserver([&] {
+        onDiskAtThePress = savedSquare();
+        return true;  // the key itself is not wanted here
+    });
+    TypeKey(Qt::Key_Shift);
+    RemoveInputObserver(token);
+    EXPECT_EQ(onDiskAtThePress, next);
 }
 
 }  // namespace
