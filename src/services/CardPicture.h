@@ -6,3 +6,7 @@
 #include "platform/Types.h"
 
 void DrawCardPicture(HDC hdc, int bitmapId, int x, int y);
+
+// An unseen control over a card's picture, named by the card (number 1..27),
+// so that a screen reader finds the card where the eye does.
+void NameCardPicture(HWND dialog, int card, int x, int y, int id);

@@ -4,6 +4,8 @@
 // The card viewer: every picture of one category of the card set.
 #include "CardViewers.h"
 
+#include <string>
+
 #include "CardSetStem.h"
 #include "model/Cards.h"
 #include "model/GameState.h"
@@ -16,27 +18,37 @@ namespace {
 
 constexpr int16_t ROOM_CATEGORY = 3;
 
+constexpr int FIRST_CARD_NAME = 300;  // the unseen controls naming the cards
+const char* const CategoryNames[] = {"Characters", "Weapons", "Motives", "Locations"};
+
+// The kind of card shown, then the card set and its author.
 void ShowCaption(HWND dialog) {
-    char caption[STEM_BY_AUTHOR_SIZE];
-    StemCardsByAuthor(caption);
-    SetWindowText(dialog, caption);
+    char stem[STEM_BY_AUTHOR_SIZE];
+    StemCardsByAuthor(stem);
+    SetWindowText(dialog, (std::string(CategoryNames[ViewCategory]) + ": " + stem).c_str());
 }
 
 // Rooms: five above and four below, the lower row set in by half a card.
-// The other categories: three above and three below.
-void PaintCategory(HWND dialog) {
-    PAINTSTRUCT paint;
-    HDC hdc = BeginPaint(dialog, &paint);
+// The other categories: three above and three below. Calls `at` with each
+// card and the corner of its picture.
+template <typename At>
+void ForEachCardPlace(At at) {
     const bool rooms = ViewCategory == ROOM_CATEGORY;
     const int first = 6 * ViewCategory + 1;
     const int count = rooms ? ROOM_COUNT : SUSPECT_COUNT;
     const int perRow = rooms ? 5 : 3;
     for (int k = 0; k < count; ++k) {
         if (k < perRow)
-            DrawCardPicture(hdc, first + k, 10 + 120 * k, 16);
+            at(k, first + k, 10 + 120 * k, 16);
         else
-            DrawCardPicture(hdc, first + k, (rooms ? 70 : 10) + 120 * (k - perRow), 192);
+            at(k, first + k, (rooms ? 70 : 10) + 120 * (k - perRow), 192);
     }
+}
+
+void PaintCategory(HWND dialog) {
+    PAINTSTRUCT paint;
+    HDC hdc = BeginPaint(dialog, &paint);
+    ForEachCardPlace([hdc](int, int card, int x, int y) { DrawCardPicture(hdc, card, x, y); });
     EndPaint(dialog, &paint);
 }
 
@@ -46,6 +58,10 @@ INT_PTR VIEWCARDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     switch (msg) {
         case WM_INITDIALOG:
             ShowCaption(dialog);
+            // Each card named where it is drawn, for a screen reader.
+            ForEachCardPlace([dialog](int k, int card, int x, int y) {
+                NameCardPicture(dialog, card, x, y, FIRST_CARD_NAME + k);
+            });
             return TRUE;
         case WM_PAINT:
             PaintCategory(dialog);

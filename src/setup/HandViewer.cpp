@@ -13,10 +13,12 @@
 
 namespace {
 
-// Five cards in one row; with motives six, in two rows of three.
-void PaintHand(HWND dialog) {
-    PAINTSTRUCT paint;
-    HDC hdc = BeginPaint(dialog, &paint);
+constexpr int FIRST_CARD_NAME = 300;  // the unseen controls naming the cards
+
+// Five cards in one row; with motives six, in two rows of three. Calls
+// `at` with each dealt card and the corner of its picture.
+template <typename At>
+void ForEachCardPlace(At at) {
     const bool motives = Game.UseMotives != 0;
     const Hand& hand = Game.Hands[0];
     const int slots = motives ? 6 : 5;
@@ -24,11 +26,23 @@ void PaintHand(HWND dialog) {
         const int card = hand.cards[i];
         if (card < 1 || card > CARD_COUNT) continue;  // an empty slot
         if (motives && i >= 3)
-            DrawCardPicture(hdc, card, 10 + 120 * (i - 3), 192);
+            at(i, card, 10 + 120 * (i - 3), 192);
         else
-            DrawCardPicture(hdc, card, 10 + 120 * i, 16);
+            at(i, card, 10 + 120 * i, 16);
     }
+}
+
+void PaintHand(HWND dialog) {
+    PAINTSTRUCT paint;
+    HDC hdc = BeginPaint(dialog, &paint);
+    ForEachCardPlace([hdc](int, int card, int x, int y) { DrawCardPicture(hdc, card, x, y); });
     EndPaint(dialog, &paint);
+}
+
+// Each card named where it is drawn, for a screen reader.
+void NameHand(HWND dialog) {
+    ForEachCardPlace(
+        [dialog](int slot, int card, int x, int y) { NameCardPicture(dialog, card, x, y, FIRST_CARD_NAME + slot); });
 }
 
 }  // namespace
@@ -36,6 +50,7 @@ void PaintHand(HWND dialog) {
 INT_PTR SHOWHANDPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     switch (msg) {
         case WM_INITDIALOG:
+            NameHand(dialog);
             return TRUE;
         case WM_PAINT:
             PaintHand(dialog);

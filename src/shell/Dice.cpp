@@ -3,6 +3,8 @@
 
 #include "Dice.h"
 
+#include <string>
+
 #include "services/BitmapDrawing.h"
 #include "model/GameRandom.h"
 #include "modules/ModuleIds.h"
@@ -26,10 +28,15 @@ void Throw() {
     Dice.faces[1] = static_cast<int16_t>(GameRand() % 6 + 1);
 }
 
+std::string DiceName;  // the name the dialog was given last, for a screen reader
+void NameDice(HWND dialog);
+
 void InitDice(HWND dialog) {
     RECT client{};
     GetClientRect(dialog, &client);
     Dice = {{0, 0}, {0, 0}, 0, 0, {client.left, client.top, 100, client.bottom}};
+    DiceName.clear();
+    NameDice(dialog);
     if (!SetTimer(dialog, DICE_TIMER, 100, nullptr)) Throw();  // no timer: thrown at once, no turning
 }
 
@@ -40,11 +47,23 @@ void TurnDice(HWND dialog) {
     InvalidateRect(dialog, &Dice.area, TRUE);
 }
 
+// What the faces drawn say, for a screen reader: "Dice: 3 and 5, 8 in all".
+void NameDice(HWND dialog) {
+    std::string name = "Dice";
+    if (Dice.painted[0] >= 1 && Dice.painted[1] >= 1)
+        name += ": " + std::to_string(Dice.painted[0]) + " and " + std::to_string(Dice.painted[1]) + ", " +
+                std::to_string(Dice.painted[0] + Dice.painted[1]) + " in all";
+    if (name == DiceName) return;
+    DiceName = name;
+    SetAccessibleName(dialog, name.c_str());
+}
+
 void PaintDice(HWND dialog) {
     PAINTSTRUCT paint;
     HDC hdc = BeginPaint(dialog, &paint);
     Dice.painted[0] = Dice.faces[0];
     Dice.painted[1] = Dice.faces[1];
+    NameDice(dialog);
     for (int i = 0; i < 2; ++i)
         if (Dice.faces[i] > 0 && Dice.faces[i] <= 6)
             DrawModuleBitmap(hdc, GetProgramInstance(), DICE_FACE_FIRST + Dice.faces[i] - 1, 18 + 44 * i, 14,

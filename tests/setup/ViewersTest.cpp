@@ -80,18 +80,20 @@ protected:
     }
 };
 
-TEST_F(Viewers, TheCaptionNamesTheStemAndTheAuthor) {
+// The kind of card shown comes first, so a player who cannot see the
+// pictures knows what they are.
+TEST_F(Viewers, TheCaptionNamesTheKindTheStemAndTheAuthor) {
     struct Case {
         std::string file;
         const char* author;
         std::string caption;
     } cases[] = {
-        {"starship.vtl", nullptr, "STARSHIP cards by unknown"},
-        {"Moon_base-2", "Ann Other", "MOON_BASE-2 cards by Ann Other"},  // no "." : the whole name
-        {"deep.sea.vtl", "Ray", "DEEP cards by Ray"},
+        {"starship.vtl", nullptr, "Weapons: STARSHIP cards by unknown"},
+        {"Moon_base-2", "Ann Other", "Weapons: MOON_BASE-2 cards by Ann Other"},  // no "." : the whole name
+        {"deep.sea.vtl", "Ray", "Weapons: DEEP cards by Ray"},
         // The longest stem and author are shown whole.
         {std::string(251, 'q') + ".vtl", "An author of thirty-one letters",
-         std::string(251, 'Q') + " cards by An author of thirty-one letters"},
+         "Weapons: " + std::string(251, 'Q') + " cards by An author of thirty-one letters"},
     };
     for (const Case& c : cases) {
         UseCardSet(c.file, c.author);

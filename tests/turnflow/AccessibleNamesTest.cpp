@@ -118,4 +118,45 @@ TEST_F(AccessibleNames, TurnDialogsNameTheirCardsAndCells) {
                     std::string(Game.ComputerNames[2]) + ", " + CardName(held) + ": ruled out"));
 }
 
+// What the hand viewer, a card viewer and the dice only draw is there as
+// text too: each card by its name where it is drawn, the viewer by the kind
+// it shows, the dice by their faces and total.
+TEST_F(AccessibleNames, DrawnCardsAndDiceAreNamed) {
+    ASSERT_TRUE(Command(CMD_START_GAME));
+    std::map<std::string, std::vector<Node>> trees;
+    std::string viewerTitle;
+    onDialog = [&](const OpenedWindow& w) {
+        if (w.kind != OpenedKind::Dialog) return false;
+        QWidget* dialog = QApplication::activeModalWidget();
+        trees[w.resourceName] = TreeOf(dialog);
+        if (w.resourceName == "2012") viewerTitle = dialog->windowTitle().toStdString();
+        PressDialogButton(w.hwnd, IDOK);
+        return true;
+    };
+    ASSERT_TRUE(Command(CMD_SEE_HAND));
+    ASSERT_TRUE(Command(CMD_VIEW_WEAPONS));
+    const auto& hand = trees[std::to_string(SHOWHAND_TEMPLATE)];
+    for (int slot = 0; slot < (Game.UseMotives ? 6 : 5); ++slot)
+        if (const int card = Game.Hands[0].cards[slot]; card > 0)
+            EXPECT_TRUE(Has(hand, QAccessible::Graphic, CardName(CardIndexOfNumber(card)))) << card;
+    const auto& weapons = trees["2012"];
+    for (int k = 0; k < WEAPON_COUNT; ++k)
+        EXPECT_TRUE(Has(weapons, QAccessible::Graphic, CardName(WEAPON_FIRST + k))) << CardName(WEAPON_FIRST + k);
+    EXPECT_EQ(viewerTitle.rfind("Weapons: ", 0), 0u) << viewerTitle;
+
+    std::string diceName;
+    onDialog = nullptr;
+    onDice = [&](HWND dialog) {
+        SetDiceFacesForTesting(3, 5);
+        InvalidateRect(dialog, nullptr, TRUE);
+        GrabWindowImage(dialog);  // painted as the player sees it
+        diceName = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())
+                       ->text(QAccessible::Name)
+                       .toStdString();
+        PressDialogButton(dialog, IDOK);
+    };
+    ThrowDice(MainWindow);
+    EXPECT_EQ(diceName, "Dice: 3 and 5, 8 in all");
+}
+
 }  // namespace
