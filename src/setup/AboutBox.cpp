@@ -21,7 +21,25 @@ constexpr char ELLIPSIS[] = "...";
 
 char AboutText[STEM_BY_AUTHOR_SIZE];
 
+// What the picture says, for a screen reader (the eye reads it off the picture).
+constexpr char PICTURE_WORDS[] =
+    "Vestrel, a game of deduction among the stars. Version 1.0, by the Vestrel team. "
+    "Icons made by Lorc, Delapouite, Skoll and others of game-icons.net (CC BY 3.0); "
+    "Fluent Emoji \xC2\xA9 Microsoft (MIT licence).";
+constexpr int PICTURE_WORDS_ID = 300;
+constexpr int CARD_SET_LINE_ID = 301;
+
 void BuildAboutText() { StemCardsByAuthor(AboutText); }
+
+// Unseen controls over the picture and over the card set's line, named with
+// what they show; clear of the OK button below them.
+void NameAbout(HWND dialog) {
+    SetAccessibleName(dialog, "About Vestrel");
+    CreateWindow("static", PICTURE_WORDS, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 0, 0, 438, 130, dialog,
+                 PICTURE_WORDS_ID, nullptr, nullptr);
+    CreateWindow("static", AboutText, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, LINE_CENTER_X - LINE_MAX_WIDTH / 2,
+                 LINE_TOP_Y, LINE_MAX_WIDTH, 20, dialog, CARD_SET_LINE_ID, nullptr, nullptr);
+}
 
 int TextWidth(HDC hdc, const std::string& text) {
     POINT size{};
@@ -60,6 +78,7 @@ INT_PTR ABOUTPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     switch (msg) {
         case WM_INITDIALOG:
             BuildAboutText();
+            NameAbout(dialog);
             return TRUE;
         case WM_PAINT:
             PaintAbout(dialog);

@@ -159,4 +159,28 @@ TEST_F(AccessibleNames, DrawnCardsAndDiceAreNamed) {
     EXPECT_EQ(diceName, "Dice: 3 and 5, 8 in all");
 }
 
+// The About box's version and credits, drawn in its picture, and the card
+// set's line drawn over it are there as text too.
+TEST_F(AccessibleNames, TheAboutBoxSaysItsVersionCreditsAndCardSet) {
+    std::vector<Node> nodes;
+    onDialog = [&](const OpenedWindow& w) {
+        if (w.kind != OpenedKind::Dialog) return false;
+        nodes = TreeOf(QApplication::activeModalWidget());
+        PressDialogButton(w.hwnd, IDOK);
+        return true;
+    };
+    ASSERT_TRUE(Command(CMD_ABOUT));
+    bool version = false, credits = false, cardSet = false;
+    for (const Node& n : nodes) {
+        version = version || n.name.find("Version 1.0") != std::string::npos;
+        credits = credits || n.name.find("game-icons.net") != std::string::npos;
+        cardSet = cardSet || n.name.find("cards by") != std::string::npos;
+    }
+    EXPECT_TRUE(version);
+    EXPECT_TRUE(credits);
+    EXPECT_TRUE(cardSet);
+    ASSERT_FALSE(nodes.empty());
+    EXPECT_EQ(nodes[0].name, "About Vestrel");
+}
+
 }  // namespace
