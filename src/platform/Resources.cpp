@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <optional>
@@ -256,7 +257,7 @@ void QuietAhead(QtMsgType type, const QMessageLogContext& context, const QString
 // The threads decoding ahead; each ends once its pictures are decoded, and
 // all are waited for before the application goes.
 std::vector<std::thread>& EarlyDecoders() {
-    static std::vector<std::thread> threads;
+    static auto& threads = *new std::vector<std::thread>;  // never destroyed: joined instead
     return threads;
 }
 
@@ -291,7 +292,9 @@ void PrefetchBitmaps(HINSTANCE module, const std::vector<ResName>& names, int sc
         picture->early[i] = jobs->back().done.get_future().share();
     }
     if (jobs->empty()) return;
-    static const bool joinedAtEnd = (qAddPostRoutine(JoinEarlyDecoders), true);
+    JoinEarlyDecoders();  // those before are done long since: at most one runs
+    // Joined as the application ends, or as the process exits without it.
+    static const bool joinedAtEnd = (qAddPostRoutine(JoinEarlyDecoders), std::atexit(JoinEarlyDecoders), true);
     (void)joinedAtEnd;
     if (!PassedOn) PassedOn = qInstallMessageHandler(QuietAhead);
     EarlyDecoders().emplace_back([jobs] {
