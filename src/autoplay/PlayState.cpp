@@ -3,11 +3,10 @@
 
 #include "PlayState.h"
 
-#include "shell/GameKeeping.h"
-
 #include <csignal>
 
 #include "platform/Testing.h"
+#include "shell/GameKeeping.h"
 #include "shell/MainWindow.h"
 
 PlayState Play;

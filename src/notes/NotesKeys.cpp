@@ -9,9 +9,8 @@
 
 #include "NotesState.h"
 #include "model/GameState.h"
-#include "modules/ModuleIds.h"
 #include "platform/Windows.h"
-#include "services/LoadedModules.h"
+#include "services/CardNames.h"
 #include "services/SeatLegend.h"
 
 NotesCursor TheNotesCursor{0, 0};
@@ -51,18 +50,12 @@ BoxRect CursorBox(const RowPlace& place, int16_t column) {
     return {left + 1, box.top, left + MemoColumnX(NotesCharWidth, 1) - 1, box.bottom};
 }
 
-std::string CardName(int16_t card) {
-    char name[CARD_NAME_WIDTH] = "";
-    LoadString(CardSetModule, CARD_NAME_STRING_FIRST + card, name, sizeof name);
-    return name;
-}
-
 std::string DescribeCursor() {
     const std::vector<RowPlace> rows = ShownRows();
     if (rows.empty()) return "Notes sheet";
     const RowPlace& place = rows[TheNotesCursor.row];
     if (TheNotesCursor.column < PLAYER_COLUMNS) return DescribeNotesCell(place.card, TheNotesCursor.column);
-    return CardName(place.card) + ", memo " + std::to_string(TheNotesCursor.column - PLAYER_COLUMNS + 1) +
+    return CardNameOf(place.card) + ", memo " + std::to_string(TheNotesCursor.column - PLAYER_COLUMNS + 1) +
            ": Space settles it";
 }
 
@@ -78,14 +71,13 @@ std::string DescribeNotesCell(int16_t card, int16_t column) {
         state = "holds it";
     else if (holder != 0 || (exclusion & (1 << column)))
         state = "ruled out";
-    return std::string(SeatPlayerName(column)) + ", " + CardName(card) + ": " + state;
+    return std::string(SeatPlayerName(column)) + ", " + CardNameOf(card) + ": " + state;
 }
 
 HWND CreateNotesCells(HWND dialog) {
     TheNotesCursor = {0, 0};
     CursorShown = false;
     Cells.clear();
-    CellNames.clear();
     const std::vector<RowPlace> rows = ShownRows();
     int id = FIRST_NOTES_CELL_ID;
     for (const RowPlace& place : rows)
@@ -97,6 +89,7 @@ HWND CreateNotesCells(HWND dialog) {
     const int top = TheNotesLayout.SuspectTop;
     const int bottom = TheNotesLayout.RoomTop + TheNotesLayout.RoomHeight;
     const int right = TheNotesLayout.MemoX + MemoColumnX(NotesCharWidth, ShownMemoColumns());
+    CellNames.assign(Cells.size(), std::string());
     Sheet = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SS_OWNERDRAW,
                          TheNotesLayout.GridX, top, right - TheNotesLayout.GridX, bottom - top, dialog,
                          NOTES_SHEET_ID, nullptr, nullptr);
@@ -109,9 +102,8 @@ void NameNotesCells() {
     for (size_t r = 0; r < rows.size(); ++r)
         for (int16_t column = 0; column < PLAYER_COLUMNS; ++column) {
             const size_t i = r * PLAYER_COLUMNS + static_cast<size_t>(column);
-            if (i >= Cells.size() || !IsWindow(Cells[i])) continue;
+            if (i >= Cells.size() || i >= CellNames.size() || !IsWindow(Cells[i])) continue;
             std::string name = DescribeNotesCell(rows[r].card, column);
-            if (CellNames.size() <= i) CellNames.resize(Cells.size());
             if (name == CellNames[i]) continue;
             SetWindowText(Cells[i], name.c_str());
             CellNames[i] = std::move(name);

@@ -128,13 +128,13 @@ int RunMessageLoop() {
 // The dispatcher WakeIdleProcedure wakes, under a lock that other threads
 // take too; it is forgotten as the application ends, before it goes.
 // Neither is ever destroyed: a thread may still wake it while the process exits.
-std::mutex& IdleDispatcherGuard() {
+static std::mutex& IdleDispatcherGuard() {
     static auto* guard = new std::mutex;
     return *guard;
 }
-QAbstractEventDispatcher* IdleDispatcher = nullptr;
+static QAbstractEventDispatcher* IdleDispatcher = nullptr;
 
-void ForgetIdleDispatcher() {
+static void ForgetIdleDispatcher() {
     const std::lock_guard lock(IdleDispatcherGuard());
     IdleDispatcher = nullptr;
 }

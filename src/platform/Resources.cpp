@@ -90,13 +90,16 @@ private:
 // CRC right, its fields ones a PNG may hold). An invalid size otherwise.
 constexpr int PngHeaderBytes = 33;
 
+// A PNG's numbers: four bytes, the most significant first.
+quint32 BigEndian32(const unsigned char* b) {
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | b[3];
+}
+
 QSize PngHeaderSize(const QByteArray& start) {
     static const char signature[] = "\x89PNG\r\n\x1a\n";
     if (start.size() < PngHeaderBytes || !start.startsWith(QByteArray(signature, 8))) return QSize();
     const auto* b = reinterpret_cast<const unsigned char*>(start.constData());
-    auto u32 = [b](int at) {
-        return (quint32(b[at]) << 24) | (quint32(b[at + 1]) << 16) | (quint32(b[at + 2]) << 8) | b[at + 3];
-    };
+    auto u32 = [b](int at) { return BigEndian32(b + at); };
     if (u32(8) != 13 || start.mid(12, 4) != "IHDR") return QSize();
     if (crc32(0, b + 12, 17) != u32(29)) return QSize();
     const quint32 width = u32(16);
@@ -123,13 +126,10 @@ bool PngChunksWhole(const QByteArray& bytes) {
     const qsizetype size = bytes.size();
     bool data = false;
     for (qsizetype at = 8; at + 12 <= size;) {
-        const quint32 length =
-            (quint32(b[at]) << 24) | (quint32(b[at + 1]) << 16) | (quint32(b[at + 2]) << 8) | b[at + 3];
+        const quint32 length = BigEndian32(b + at);
         if (length > quint32(size - at - 12)) return false;
         const qsizetype end = at + 8 + qsizetype(length);
-        const quint32 stored =
-            (quint32(b[end]) << 24) | (quint32(b[end + 1]) << 16) | (quint32(b[end + 2]) << 8) | b[end + 3];
-        if (crc32(0, b + at + 4, uInt(length + 4)) != stored) return false;
+        if (crc32(0, b + at + 4, uInt(length + 4)) != BigEndian32(b + end)) return false;
         const QByteArray type = bytes.mid(at + 4, 4);
         if (type == "IDAT") data = true;
         if (type == "IEND") return data && end + 4 == size;
@@ -245,15 +245,6 @@ std::string TypePrefix(ResName type) {
     }
 }
 
-// What the image library says on a thread decoding ahead is not printed: a
-// picture that fails there is decoded again when drawn, and told then.
-thread_local bool DecodingAhead = false;
-QtMessageHandler PassedOn = nullptr;
-
-void QuietAhead(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!DecodingAhead && PassedOn) PassedOn(type, context, text);
-}
-
 // The threads decoding ahead; each ends once its pictures are decoded, and
 // all are waited for before the application goes.
 std::vector<std::thread>& EarlyDecoders() {
@@ -296,9 +287,7 @@ void PrefetchBitmaps(HINSTANCE module, const std::vector<ResName>& names, int sc
     // Joined as the application ends, or as the process exits without it.
     static const bool joinedAtEnd = (qAddPostRoutine(JoinEarlyDecoders), std::atexit(JoinEarlyDecoders), true);
     (void)joinedAtEnd;
-    if (!PassedOn) PassedOn = qInstallMessageHandler(QuietAhead);
     EarlyDecoders().emplace_back([jobs] {
-        DecodingAhead = true;
         for (Job& job : *jobs) {
             QString why;
             QImage image = DecodeAt(job.bytes, job.size, &why, false);

@@ -3,7 +3,10 @@
 
 #include "CardPicture.h"
 
+#include <string>
+
 #include "BitmapDrawing.h"
+#include "CardNames.h"
 #include "LoadedModules.h"
 #include "model/Cards.h"
 #include "modules/ModuleIds.h"
@@ -14,10 +17,7 @@ void DrawCardPicture(HDC hdc, int bitmapId, int x, int y) {
 }
 
 void NameCardPicture(HWND dialog, int card, int x, int y, int id) {
-    char name[64] = "";
-    if (card >= 1 && card <= CARD_COUNT)
-        LoadString(CardSetModule, CARD_NAME_STRING_FIRST + CardIndexOfNumber(static_cast<int16_t>(card)), name,
-                   sizeof name);
-    CreateWindow("static", name, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, x, y, CARD_BITMAP_WIDTH,
+    const std::string name = CardNameOf(CardIndexOfNumber(static_cast<int16_t>(card)));
+    CreateWindow("static", name.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, x, y, CARD_BITMAP_WIDTH,
                  CARD_BITMAP_HEIGHT, dialog, id, nullptr, nullptr);
 }

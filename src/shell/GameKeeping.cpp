@@ -105,7 +105,7 @@ void TellWriteFailed(const SafeWriteResult& result) {
 // writes once, and automatic play, which answers at once, goes on while the
 // disk works.
 struct PendingWrite {
-    SavedGame game;  // put into words only when handed over: most are replaced first
+    SavedGame game;  // put into words on the writer's thread: most are replaced first
     bool flushFolder = false;
 };
 std::optional<PendingWrite> Pending;

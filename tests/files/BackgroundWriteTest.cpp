@@ -2,39 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "files/BackgroundWrite.h"
 
 namespace {
 
-class BackgroundWriteTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vestrel-background-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + folder + "'").c_str()); }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string folder;
-};
+using BackgroundWriteTest = ScratchFolder;
 
 TEST_F(BackgroundWriteTest, TheNewestContentsReachTheDiskAndEachWriteReportsItsTag) {
-    const std::string path = folder + "/game.sav";
+    const std::string path = At("game.sav");
     BackgroundWriter writer(path);
     SafeWriteOptions quick;
     quick.flushFolder = quick.flushFile = false;
@@ -55,7 +37,7 @@ TEST_F(BackgroundWriteTest, TheNewestContentsReachTheDiskAndEachWriteReportsItsT
 // Lingering, the writer lets newer contents replace those handed over;
 // Finish writes at once whatever lingers.
 TEST_F(BackgroundWriteTest, ContentsLingerToBeReplacedAndFinishWritesThemAtOnce) {
-    const std::string path = folder + "/game.sav";
+    const std::string path = At("game.sav");
     BackgroundWriter writer(path, {}, std::chrono::hours(1));
     writer.Write("step 1", {}, 1);
     writer.Write("step 2", {}, 2);
@@ -67,7 +49,7 @@ TEST_F(BackgroundWriteTest, ContentsLingerToBeReplacedAndFinishWritesThemAtOnce)
 }
 
 TEST_F(BackgroundWriteTest, AFailedWriteComesBackWithItsReason) {
-    BackgroundWriter writer(folder + "/missing/game.sav");
+    BackgroundWriter writer(At("missing/game.sav"));
     writer.Write("turn 1", {}, 7);
     writer.Finish();
     const auto outcomes = writer.TakeOutcomes();
@@ -79,7 +61,7 @@ TEST_F(BackgroundWriteTest, AFailedWriteComesBackWithItsReason) {
 // Held after its first write, the writer has the second contents waiting:
 // cancelled, they never reach the disk.
 TEST_F(BackgroundWriteTest, CancelledContentsAreNeverWritten) {
-    const std::string path = folder + "/game.sav";
+    const std::string path = At("game.sav");
     std::mutex mutex;
     std::condition_variable changed;
     bool held = false, released = false;

@@ -15,31 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "files/SafeWrite.h"
 
 namespace {
 
-class SafeWriteTest : public ::testing::Test {
+class SafeWriteTest : public ScratchFolder {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/vestrel-safewrite-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        chmod(folder.c_str(), 0755);
-        std::system(("rm -rf '" + folder + "'").c_str());
-    }
-    std::string At(const std::string& name) const { return folder + "/" + name; }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static void Put(const std::string& path, const std::string& text) {
-        std::ofstream(path, std::ios::binary) << text;
-    }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         DIR* dir = opendir(folder.c_str());
@@ -48,7 +30,6 @@ protected:
         closedir(dir);
         return names;
     }
-    std::string folder;
 };
 
 TEST_F(SafeWriteTest, ReplacesTheFileWholeAndKeepsItsPermissions) {
