@@ -14,6 +14,7 @@
 #include <QMenuBar>
 
 #include "Window.h"
+#include "internal/DeferredIcons.h"
 #include "internal/Objects.h"
 
 namespace {
@@ -69,6 +70,7 @@ HMENU MakeMenuFromJson(const QByteArray& json) {
     QJsonParseError error;
     QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (!doc.isObject()) return nullptr;
+    DeferStandardIcons();  // the bar asks for one it shows only when its menus do not fit
     auto* m = new MenuObject;
     auto* bar = new QMenuBar;
     m->bar = bar;

@@ -29,8 +29,9 @@ quint16 U16(const char* p) {
 quint32 U32(const char* p) { return U16(p) | (static_cast<quint32>(U16(p + 2)) << 16); }
 quint64 U64(const char* p) { return U32(p) | (static_cast<quint64>(U32(p + 4)) << 32); }
 
-bool ReadAt(QIODevice& device, qint64 at, qint64 count, QByteArray* bytes) {
-    if (at < 0 || count < 0 || at > device.size() || count > device.size() - at || !device.seek(at))
+// `size` is the device's, asked once: a file's size is a system call each time.
+bool ReadAt(QIODevice& device, qint64 size, qint64 at, qint64 count, QByteArray* bytes) {
+    if (at < 0 || count < 0 || at > size || count > size - at || !device.seek(at))
         return false;
     *bytes = device.read(count);
     return bytes->size() == count;
@@ -43,12 +44,11 @@ struct Directory {
     qint64 count = 0;
 };
 
-bool FindDirectory(QIODevice& device, Directory* dir) {
-    const qint64 fileSize = device.size();
+bool FindDirectory(QIODevice& device, qint64 fileSize, Directory* dir) {
     if (fileSize < EndSize) return false;
     const qint64 tail = std::min(fileSize, EndSize + MaxCommentBytes);
     QByteArray bytes;
-    if (!ReadAt(device, fileSize - tail, tail, &bytes)) return false;
+    if (!ReadAt(device, fileSize, fileSize - tail, tail, &bytes)) return false;
     // The last end record whose comment reaches exactly to the end of the file.
     qint64 end = -1;
     for (qint64 at = tail - EndSize; at >= 0; --at) {
@@ -68,11 +68,12 @@ bool FindDirectory(QIODevice& device, Directory* dir) {
     if (dir->count == 0xFFFF || dir->size == 0xFFFFFFFF || dir->offset == 0xFFFFFFFF) {
         // A zip64 archive: its own end record, found through the locator before the end.
         QByteArray locator;
-        if (!ReadAt(device, endAt - 20, 20, &locator) || U32(locator.constData()) != End64LocatorSignature)
+        if (!ReadAt(device, fileSize, endAt - 20, 20, &locator) ||
+            U32(locator.constData()) != End64LocatorSignature)
             return false;
         QByteArray end64;
-        if (!ReadAt(device, static_cast<qint64>(std::min<quint64>(U64(locator.constData() + 8), fileSize)),
-                    56, &end64) ||
+        const auto end64At = static_cast<qint64>(std::min<quint64>(U64(locator.constData() + 8), fileSize));
+        if (!ReadAt(device, fileSize, end64At, 56, &end64) ||
             U32(end64.constData()) != End64Signature)
             return false;
         const char* z = end64.constData();
@@ -123,9 +124,10 @@ bool ZipArchive::Open(std::unique_ptr<QIODevice> device, int maxEntries) {
     device_ = std::move(device);
     if (!device_ || !device_->isOpen() || device_->isSequential()) return false;
     Directory dir;
-    if (!FindDirectory(*device_, &dir) || dir.count > maxEntries) return false;
+    size_ = device_->size();
+    if (!FindDirectory(*device_, size_, &dir) || dir.count > maxEntries) return false;
     QByteArray central;
-    if (!ReadAt(*device_, dir.offset, dir.size, &central)) return false;
+    if (!ReadAt(*device_, size_, dir.offset, dir.size, &central)) return false;
     const char* p = central.constData();
     const qint64 end = central.size();
     qint64 at = 0;
@@ -158,11 +160,11 @@ bool ZipArchive::Open(std::unique_ptr<QIODevice> device, int maxEntries) {
 
 bool ZipArchive::DataOffset(const ZipEntry& entry, qint64* at) {
     QByteArray local;
-    if (!device_ || !ReadAt(*device_, entry.headerOffset, LocalSize, &local) ||
+    if (!device_ || !ReadAt(*device_, size_, entry.headerOffset, LocalSize, &local) ||
         U32(local.constData()) != LocalSignature)
         return false;
     *at = entry.headerOffset + LocalSize + U16(local.constData() + 26) + U16(local.constData() + 28);
-    return *at <= device_->size() && entry.compressedSize <= device_->size() - *at;
+    return *at <= size_ && entry.compressedSize <= size_ - *at;
 }
 
 bool ZipArchive::Unpack(const ZipEntry& entry, qint64 limit, bool whole, QByteArray* bytes) {
@@ -171,7 +173,7 @@ bool ZipArchive::Unpack(const ZipEntry& entry, qint64 limit, bool whole, QByteAr
     if (!DataOffset(entry, &at)) return false;
     if (entry.method == 0) {
         if (entry.compressedSize != entry.size) return false;
-        return ReadAt(*device_, at, std::min(limit, entry.size), bytes);
+        return ReadAt(*device_, size_, at, std::min(limit, entry.size), bytes);
     }
     // Deflated: unpacked a piece at a time, never beyond the limit; one byte
     // more than declared shows an entry longer than it says.
@@ -187,7 +189,7 @@ bool ZipArchive::Unpack(const ZipEntry& entry, qint64 limit, bool whole, QByteAr
         if (z.avail_in == 0) {
             if (left == 0) break;
             const qint64 n = std::min(left, piece);
-            if (!ReadAt(*device_, at, n, &packed)) break;
+            if (!ReadAt(*device_, size_, at, n, &packed)) break;
             at += n;
             left -= n;
             z.next_in = reinterpret_cast<Bytef*>(packed.data());

@@ -43,5 +43,6 @@ private:
     bool Unpack(const ZipEntry& entry, qint64 limit, bool whole, QByteArray* bytes);
 
     std::unique_ptr<QIODevice> device_;
+    qint64 size_ = 0;  // the device's, as it was at Open
     std::vector<ZipEntry> entries_;
 };
