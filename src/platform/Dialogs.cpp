@@ -4,6 +4,7 @@
 // Modal dialogs from templates, and the services dialog procedures call.
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QPalette>
 #include <QTimer>
 #include <cstdlib>
@@ -98,10 +99,26 @@ HWND FirstTabStop(WindowObject* dialog) {
     return nullptr;
 }
 
+// Templates parsed before, by their text: a game opens the same few dialogs
+// hundreds of times. Keyed by the bytes themselves, so a template changed or
+// read from another file is parsed afresh; bounded, as templates may come
+// from any file.
+std::optional<DialogTemplate> ParseTemplateOnce(const QByteArray& bytes, std::string* error) {
+    static QHash<QByteArray, DialogTemplate> parsed;
+    constexpr qsizetype MaxKept = 64;
+    if (auto it = parsed.constFind(bytes); it != parsed.constEnd()) return *it;
+    auto result = ParseDialogTemplate(bytes, error);
+    if (result) {
+        if (parsed.size() >= MaxKept) parsed.clear();
+        parsed.insert(bytes, *result);
+    }
+    return result;
+}
+
 INT_PTR RunDialog(const QByteArray& bytes, const std::string& name, HWND owner, DialogProc proc,
                   LPARAM param) {
     std::string error;
-    auto parsed = ParseDialogTemplate(bytes, &error);
+    auto parsed = ParseTemplateOnce(bytes, &error);
     if (!parsed) {
         std::fprintf(stderr, "dialog %s: %s\n", name.empty() ? "(in memory)" : name.c_str(), error.c_str());
         return -1;

@@ -44,17 +44,18 @@ std::set<MenuObject*>& Menus() {
 
 void RegisterWindowObject(WindowObject* w) {
     Windows().insert(w);
-    if (w->widget) WidgetWindows().insert(w->widget.data(), w);
+    if (w->widget) {
+        w->registeredWidget = w->widget.data();
+        WidgetWindows().insert(w->registeredWidget, w);
+    }
 }
 
 void UnregisterWindowObject(WindowObject* w) {
     Windows().erase(w);
-    for (auto it = WidgetWindows().begin(); it != WidgetWindows().end();) {
-        if (it.value() == w)
-            it = WidgetWindows().erase(it);
-        else
-            ++it;
-    }
+    // Its own key only, unless a newer window's widget took that address since.
+    if (auto it = WidgetWindows().find(w->registeredWidget); it != WidgetWindows().end() && it.value() == w)
+        WidgetWindows().erase(it);
+    w->registeredWidget = nullptr;
 }
 
 WindowObject* LiveWindow(HWND hwnd) {

@@ -172,9 +172,13 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
 
 BOOL IsWindow(HWND hwnd) { return LiveWindow(hwnd) ? TRUE : FALSE; }
 
-BOOL DestroyWindow(HWND hwnd) {
-    WindowObject* w = LiveWindow(hwnd);
-    if (!w) return FALSE;
+namespace {
+
+// `carried`: the window's widget lies inside a parent's widget that goes
+// with it, so deleting the parent's deletes this one too; hiding and
+// deleting each child widget by itself would only repaint and announce a
+// window that is going anyway (a sheet of a hundred named cells).
+void DestroyWindowObject(WindowObject* w, bool carried) {
     for (auto& [id, timer] : w->timers)
         if (timer) timer->stop();
     w->timers.clear();
@@ -182,9 +186,10 @@ BOOL DestroyWindow(HWND hwnd) {
     w->destroyed = true;
     std::vector<HWND> children = w->children;
     for (HWND child : children) {
-        if (LiveWindow(child)) {
-            DestroyWindow(child);
-        }
+        // A child's WM_DESTROY may have destroyed another child already.
+        if (!LiveWindow(child)) continue;
+        const bool inside = w->frame && child->frame && w->frame->isAncestorOf(child->frame);
+        DestroyWindowObject(child, inside);
     }
     if (WindowObject* parent = LiveWindow(w->parent)) std::erase(parent->children, w);
     if (LiveMenu(w->menu)) {
@@ -192,11 +197,19 @@ BOOL DestroyWindow(HWND hwnd) {
         delete w->menu;
     }
     UnregisterWindowObject(w);
-    if (w->frame) {
+    if (w->frame && !carried) {
         w->frame->hide();
         w->frame->deleteLater();
     }
     FreeWindowObjectLater(w);
+}
+
+}  // namespace
+
+BOOL DestroyWindow(HWND hwnd) {
+    WindowObject* w = LiveWindow(hwnd);
+    if (!w) return FALSE;
+    DestroyWindowObject(w, false);
     return TRUE;
 }
 

@@ -30,6 +30,7 @@ enum class ControlClass { None, Button, Static, Edit, ListBox, ComboBox };
 struct WindowObject {
     WindowKind kind = WindowKind::ClassWindow;
     QPointer<QWidget> widget;  // the client area, the dialog or the control
+    const QWidget* registeredWidget = nullptr;  // its key in the registry, kept after the widget goes
     QPointer<QWidget> frame;   // the widget carrying the caption (the widget itself but for class windows)
     WindowProc wndProc = nullptr;
     DialogProc dlgProc = nullptr;
