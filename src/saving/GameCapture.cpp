@@ -53,9 +53,10 @@ SavedGame CaptureGame() {
         g.state.KnowledgeHeads[p] = nullptr;
         g.knowledge[p] = CopyKnowledge(p);
     }
+    // Read straight from the board: the game is captured at every step.
     for (int16_t col = 0; col < BOARD_COLS; ++col)
         for (int16_t row = 0; row < BOARD_ROWS; ++row)
-            if (IsOccupied(col, row)) g.occupied.emplace_back(col, row);
+            if (Game.Board.cell[col][row] & OCCUPIED) g.occupied.emplace_back(col, row);
     g.random = SaveGameRandom();
     g.caseLog = CaseLogEvents();
     return g;
