@@ -26,13 +26,17 @@ void BackgroundWriter::Write(std::string bytes, const SafeWriteOptions& options,
 }
 
 void BackgroundWriter::Write(std::function<std::string()> make, const SafeWriteOptions& options, uint64_t tag) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         Job job{std::move(make), options, tag};
         if (waiting_ && waiting_->options.flushFolder) job.options.flushFolder = true;
+        // Only an idle writer needs waking: one lingering over older
+        // contents or busy writing takes these up when it looks next.
+        wake = !waiting_ && !writing_;
         waiting_ = std::move(job);
     }
-    changed_.notify_all();
+    if (wake) changed_.notify_all();
 }
 
 void BackgroundWriter::Cancel() {
