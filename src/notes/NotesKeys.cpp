@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "NotesPaint.h"
 #include "NotesState.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
@@ -149,15 +150,5 @@ void PaintNotesCursor(HDC hdc) {
     const std::vector<RowPlace> rows = ShownRows();
     if (!CursorShown || rows.empty()) return;
     TheNotesCursor.row = std::min<int16_t>(TheNotesCursor.row, static_cast<int16_t>(rows.size() - 1));
-    const BoxRect b = CursorBox(rows[TheNotesCursor.row], TheNotesCursor.column);
-    // Black inside white: it shows on the paper and on every mark.
-    HGDIOBJ oldBrush = SelectObject(hdc, GetStockObject(NULL_BRUSH));
-    for (const auto& [inset, colour] : {std::pair{0, COLORREF(0x00FFFFFF)}, std::pair{1, COLORREF(0)}}) {
-        HPEN pen = CreatePen(PS_SOLID, 1, colour);
-        HGDIOBJ oldPen = SelectObject(hdc, pen);
-        Rectangle(hdc, b.left - 1 + inset, b.top - 1 + inset, b.right + 1 - inset, b.bottom + 1 - inset);
-        SelectObject(hdc, oldPen);
-        DeleteObject(pen);
-    }
-    SelectObject(hdc, oldBrush);
+    PaintCellCursor(hdc, CursorBox(rows[TheNotesCursor.row], TheNotesCursor.column));
 }
