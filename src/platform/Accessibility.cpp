@@ -5,6 +5,7 @@
 // paints itself.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QListWidget>
 
 #include "Window.h"
 #include "internal/ControlWidgets.h"
@@ -45,6 +46,20 @@ public:
     }
 };
 
+// On this desktop Qt names a combo box by its value and leaves its purpose to a
+// label relation: a combo the game has named says that name, its value apart.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(ComboControl* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        auto* combo = static_cast<ComboControl*>(widget());
+        if (t == QAccessible::Value || (t == QAccessible::Name && combo->accessibleName().isEmpty()))
+            return combo->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // The voice of a window: a notification whose name is the last thing said.
 // Screen readers speak a notification as it shows, so every announcement
 // shows it afresh; it takes no room and no input.
@@ -70,6 +85,7 @@ public:
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
     if (auto* announcer = dynamic_cast<Announcer*>(object)) return new AnnouncerAccessible(announcer);
+    if (auto* combo = dynamic_cast<ComboControl*>(object)) return new ComboAccessible(combo);
     if (auto* radio = dynamic_cast<RadioControl*>(object)) return new RadioAccessible(radio);
     auto* control = dynamic_cast<StaticControl*>(object);
     if (!control || control->Type() != SS_OWNERDRAW) return nullptr;
@@ -89,6 +105,7 @@ void InstallControlAccessibility() {
 BOOL SetAccessibleName(HWND hwnd, LPCSTR name) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->widget) return FALSE;
+    InstallControlAccessibility();  // a named combo says its name through our interface
     w->widget->setAccessibleName(FromUtf8(name));
     return TRUE;
 }
@@ -108,5 +125,14 @@ BOOL AnnounceForScreenReader(HWND window, LPCSTR text) {
     announcer->show();
     QAccessibleEvent named(announcer, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+    return TRUE;
+}
+
+BOOL SetListItemAccessibleText(HWND list, int index, LPCSTR text) {
+    WindowObject* w = LiveWindow(list);
+    auto* widget = w ? qobject_cast<QListWidget*>(w->widget.data()) : nullptr;
+    QListWidgetItem* item = widget && text ? widget->item(index) : nullptr;
+    if (!item) return FALSE;
+    item->setData(Qt::AccessibleTextRole, FromUtf8(text));
     return TRUE;
 }
