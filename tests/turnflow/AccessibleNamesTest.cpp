@@ -74,6 +74,14 @@ TEST_F(AccessibleNames, MainWindowNamesItsButtonsAndEachPieceByItsPlayer) {
                               n.name.rfind("Piece " + std::to_string(seat + 1) + ", " + name, 0) == 0);
         EXPECT_TRUE(found) << "piece " << seat + 1;
     }
+    // Each piece on the board says where it stands.
+    const std::string where = ", in a corridor at column " + std::to_string(Game.Players[0].col + 1) + ", row " +
+                              std::to_string(Game.Players[0].row + 1);
+    bool placed = false;
+    for (const Node& n : nodes)
+        placed = placed || (n.name.rfind("Piece 1, ", 0) == 0 && n.name.size() > where.size() &&
+                            n.name.compare(n.name.size() - where.size(), where.size(), where) == 0);
+    EXPECT_TRUE(placed) << where;
 }
 
 TEST_F(AccessibleNames, TurnDialogsNameTheirCardsAndCells) {
