@@ -59,13 +59,19 @@ protected:
         return 0;
     }
 
-    // Chooses the envelope's cards by Tab and Space, and accuses with Enter.
+    // Chooses the envelope's cards: a group's Alt letter, the arrows to the
+    // card and Space (a group's first card is reached without a step);
+    // accuses with Enter.
     void Accuse() {
         const CardQuad s = Game.Solution;
-        for (int card : {SUSPECT_FIRST + s.suspect, WEAPON_FIRST + s.weapon, ROOM_FIRST + s.room}) {
+        const std::pair<Qt::Key, int> groups[] = {{Qt::Key_S, SUSPECT_FIRST + s.suspect},
+                                                  {Qt::Key_W, WEAPON_FIRST + s.weapon},
+                                                  {Qt::Key_R, ROOM_FIRST + s.room}};
+        for (const auto& [letter, card] : groups) {
             char name[CARD_NAME_WIDTH];
             LoadCardName(static_cast<int16_t>(card), name);
-            ASSERT_TRUE(TabTo(name)) << name;
+            TypeKey(letter, Qt::AltModifier);
+            ASSERT_TRUE(ArrowTo(name)) << name;
             TypeKey(Qt::Key_Space);
         }
         TypeKey(Qt::Key_Return);

@@ -52,3 +52,17 @@ inline bool TabTo(const std::string& text, int most = 80) {
     }
     return false;
 }
+
+// Down within a radio group until the button whose text ends with `text`
+// has the keyboard (each step chooses the button it reaches); false when a
+// round of the group does not reach it.
+inline bool ArrowTo(const std::string& text, int most = 40) {
+    for (int i = 0; i < most; ++i) {
+        const std::string focused = FocusedButtonText();
+        if (focused.size() >= text.size() &&
+            focused.compare(focused.size() - text.size(), text.size(), text) == 0)
+            return true;
+        TypeKey(Qt::Key_Down);
+    }
+    return false;
+}
