@@ -78,12 +78,12 @@ void NameCharacterButtons(HWND dialog, HINSTANCE cardSet) {
 // The fields say what they are for: their labels on the dialog are a group's
 // title or a bare seat number.
 void NameFields(HWND dialog) {
-    SetAccessibleName(GetDlgItem(dialog, PLAYER_NAME_BOX), "Your name");
+    SetAccessibleName(GetDlgItem(dialog, PLAYER_NAME_BOX), "Player Name");
     for (int p = 1; p < PLAYER_COUNT; ++p) {
         const std::string name = "Computer player " + std::to_string(p + 1) + "'s name";
         SetAccessibleName(GetDlgItem(dialog, FIRST_COMPUTER_NAME_FIELD + p - 1), name.c_str());
     }
-    SetAccessibleName(GetDlgItem(dialog, CARDSET_LIST), "Card set to load");
+    SetAccessibleName(GetDlgItem(dialog, CARDSET_LIST), "Card Set to Load");
 }
 
 OptionChoices FillOptionsDialog(HWND dialog) {

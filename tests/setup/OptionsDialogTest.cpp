@@ -199,11 +199,11 @@ TEST_F(Options, TheFieldsAreNamedByTheirPurpose) {
         PressDialogButton(d, IDCANCEL);
     }));
     const std::pair<const char*, QAccessible::Role> expected[] = {
-        {"Your name", QAccessible::ComboBox},
+        {"Player Name", QAccessible::ComboBox},
         {"Computer player 2's name", QAccessible::EditableText},
         {"Computer player 3's name", QAccessible::EditableText},
         {"Computer player 4's name", QAccessible::EditableText},
-        {"Card set to load", QAccessible::List},
+        {"Card Set to Load", QAccessible::List},
     };
     for (const auto& [name, role] : expected) {
         ASSERT_TRUE(named.count(name)) << name;
