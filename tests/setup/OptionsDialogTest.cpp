@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QAccessible>
 #include <QListWidget>
+#include <set>
 #include <QTest>
 #include <cstring>
 #include <functional>
@@ -188,11 +189,11 @@ TEST_F(Options, OpensWithTheSettingsInForce) {
 // A screen reader names each field by what it is for, never by its value
 // or a bare seat number.
 TEST_F(Options, TheFieldsAreNamedByTheirPurpose) {
-    std::map<std::string, QAccessible::Role> named;
+    std::set<std::pair<std::string, QAccessible::Role>> named;
     ASSERT_TRUE(RunOptions([&](HWND d) {
         std::function<void(QAccessibleInterface*, int)> collect = [&](QAccessibleInterface* at, int depth) {
             if (!at || depth > 6) return;
-            named[at->text(QAccessible::Name).toStdString()] = at->role();
+            named.insert({at->text(QAccessible::Name).toStdString(), at->role()});
             for (int i = 0; i < at->childCount(); ++i) collect(at->child(i), depth + 1);
         };
         collect(QAccessible::queryAccessibleInterface(QApplication::activeModalWidget()), 0);
@@ -205,10 +206,7 @@ TEST_F(Options, TheFieldsAreNamedByTheirPurpose) {
         {"Computer player 4's name", QAccessible::EditableText},
         {"Card Set to Load", QAccessible::List},
     };
-    for (const auto& [name, role] : expected) {
-        ASSERT_TRUE(named.count(name)) << name;
-        EXPECT_EQ(named[name], role) << name;
-    }
+    for (const auto& [name, role] : expected) EXPECT_TRUE(named.count({name, role})) << name;
 }
 
 TEST_F(Options, YellowAndTheSixthCharacterGiveTheComputersTheOnesAfterThem) {
