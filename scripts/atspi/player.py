@@ -12,27 +12,13 @@ import time
 
 from . import tree
 from .casebook import Casebook, card_of_button
+from .position import Position
 
-ARROWS = ("Up", "Down", "Left", "Right")
-_WAY = re.compile(r"([^;:]+?), (\d+) steps?, first (Up|Down|Left|Right)")
 _STEPS = re.compile(r"Steps left: (\d+) of (\d+)")
 
 
 class Stuck(RuntimeError):
     """The game stopped answering: the message says what was seen last."""
-
-
-class Position:
-    """What F2 says of the person's piece."""
-
-    def __init__(self, said):
-        self.said = said
-        m = re.search(r"You are in the (.+?)\.(?: |$)", said)
-        self.room = m.group(1) if m else None
-        m = re.search(r"(\d+) steps? left", said)
-        self.steps_left = int(m.group(1)) if m else 0
-        ways = re.search(r"Ways: (.*?)(?:\. [A-Z][a-z]+:|\.?$)", said)
-        self.ways = [(r.strip(), int(n), k) for r, n, k in _WAY.findall(ways.group(1))] if ways else []
 
 
 class Player:
@@ -155,13 +141,29 @@ class Player:
             self.wait_no_dialog(dlg)
             return None
         elif title == "Accusation":
-            result = self.read_result(words)
-            if result is None:
-                self.need("the accusation result's words (win or lose) in the 'Accusation' window")
-                result = "ended (result not said)"
+            result = self.read_result(words) or "ended"
         self.desk.keys("Return", window=dlg)
         self.wait_no_dialog(dlg)
+        if result == "ended":
+            self.need("the verdict (win or lose) in the 'Accusation' window: read from the case log instead")
+            result = self.verdict_from_case_log()
         return result
+
+    def verdict_from_case_log(self):
+        """Setup > Case Log ends with the verdict: 'The accusation is right: ... solved the case.'"""
+        self.desk.keys("alt+s", "l", window=self.main())
+        win = self.wait("the Case Log", lambda: next((w for w in self.desk.windows() if tree.name(w) == "Case Log"), None), 10)
+        lines = [tree.name(n) for n in tree.find_all(win, "list item")]
+        self.desk.keys("Escape", window=win)
+        for line in reversed(lines):
+            m = re.search(r"The accusation is (right|wrong): (.+?) (?:solved|is out)", line)
+            if m:
+                right, who = m.group(1) == "right", m.group(2)
+                if who == "You":
+                    return "won" if right else "lost (wrong accusation)"
+                if right:
+                    return "lost (%s accused first)" % who
+        return "ended (no verdict found in the case log)"
 
     @staticmethod
     def read_result(words):
@@ -169,8 +171,8 @@ class Player:
             return "won"
         if "you lose" in words:
             return "lost (wrong accusation)"
-        m = re.search(r"(\S[^|]*?) wins!", words)
-        if m:
+        m = re.search(r"(\S[^|]*?) wins!", words) or re.search(r"^(.+?) accuses ", words)
+        if m and m.group(1) != "You":  # only a right accusation of a computer's shows this window
             return "lost (%s accused first)" % m.group(1).strip()
         return None
 
@@ -182,7 +184,7 @@ class Player:
             said = tree.name(dlg)
             if said != last:
                 last, since = said, time.time()
-            elif "in all" in said and time.time() - since > 0.5:
+            elif "in all" in said and time.time() - since > 0.35:
                 break
             tree.pump(0.1)
         self.log("rolled: " + last)
@@ -271,7 +273,7 @@ class Player:
             return None
         t = time.time()
         self.desk.keys("F2", window=self.main(), pause=0.05)
-        said = self.heard.wait_for(r"^You are", t, 3)
+        said = self.heard.wait_for(r"^You (are|stand) ", t, 3)
         if said is None:
             self.no_f2 = True
             self.need("F2 on the main window saying where the piece stands ('You are in ...', 'Ways: ...')")
@@ -297,7 +299,7 @@ class Player:
         if pos is None:
             self.desk.keys("alt+d", window=self.main())  # no way to find a room: end the move where it stands
             return
-        if pos.steps_left >= 12 and self.roll_of_twelve(pos):
+        if pos.twelve and self.roll_of_twelve(pos):
             return
         for _ in range(30):
             if pos is None or not pos.steps_left:
@@ -327,20 +329,17 @@ class Player:
         return False
 
     def roll_of_twelve(self, pos):
-        """Return during a roll of 12 lists the rooms: choose the target with arrows and Return."""
+        """Return during a roll of 12 lists the rooms: the target is chosen with arrows and Return."""
         way = self.target(pos)
-        if way is None:
+        if way is None or not pos.twelve:
             return False
         self.desk.keys("Return", window=self.main())
-        try:
-            dlg = self.wait_dialog(r".", 2)
-        except Stuck:
-            return False
+        dlg = self.wait_dialog(r".", 3)
         for _ in range(12):
-            f = self.focused(dlg)
-            if f is not None and tree.name(f).startswith(way[0]):
+            chosen = [tree.name(n) for n in tree.find_all(dlg, "list item") if "selected" in tree.states(n)]
+            if chosen and chosen[0] == way[0]:
                 break
-            self.desk.keys("Down", window=dlg, pause=0.05)
+            self.desk.keys("Down", window=dlg)
         self.log("roll of 12: straight to the %s" % way[0])
         self.desk.keys("Return", window=dlg)
         self.wait_no_dialog(dlg)
@@ -382,6 +381,14 @@ class Player:
                 self.result = r
             quiet = time.time()
 
+    def no_animated_walks(self):
+        """View > Animate Computer Moves off, as an impatient player would have it."""
+        bar = tree.find(self.main(), "menu bar")
+        item = next((n for n in tree.walk(bar, hidden=True) if tree.name(n) == "Animate Computer Moves"), None)
+        if item is not None and "checked" in tree.states(item):
+            self.desk.keys("alt+v", "a", window=self.main())
+            self.log("computer moves no longer animated")
+
     # ---- a game ---------------------------------------------------------------------------
     def play(self, first):
         """Plays one game to its end: returns (result, turns, seconds)."""
@@ -392,6 +399,7 @@ class Player:
             self.desk.keys("alt+s", "n", window=self.main())
             self.settle()  # "Abandon the game in progress?" never comes after a game's end
         self.wait("Start Game", lambda: self.whose_turn() is not None, 20)
+        self.no_animated_walks()
         self.desk.keys("alt+g", window=self.main())
         self.settle()
         self.learn_cards()

@@ -75,14 +75,15 @@ def extents(acc):
     return (r.x, r.y, r.width, r.height) if r else None
 
 
-def walk(acc, depth=0):
-    """Every showing node under acc (acc included), parents first."""
+def walk(acc, depth=0, hidden=False):
+    """Every showing node under acc (acc included), parents first; with
+    hidden, the nodes not on screen too (the items of closed menus)."""
     if depth > 30:
         return
     yield acc
     for c in kids(acc):
-        if "showing" in states(c):
-            yield from walk(c, depth + 1)
+        if hidden or "showing" in states(c):
+            yield from walk(c, depth + 1, hidden)
 
 
 def find_all(acc, role_is=None, name_re=None):
@@ -185,6 +186,7 @@ class Desk:
         if self.app is None:
             raise RuntimeError("the game did not appear on the AT-SPI bus within %d s" % seconds)
         safe(lambda: self.app.set_cache_mask(Atspi.Cache.NONE))
+        self.x_windows = {}  # a window's place on screen -> its X window id
 
     def windows(self):
         return [w for w in kids(self.app) if "showing" in states(w)]
@@ -210,6 +212,8 @@ class Desk:
         ext = extents(win)
         if not ext:
             return None
+        if ext in self.x_windows:
+            return self.x_windows[ext]
         best = None
         for wid in _xdo("search", "--onlyvisible", "--pid", str(self.pid)).split():
             g = dict(kv.split("=", 1) for kv in _xdo("getwindowgeometry", "--shell", wid).split() if "=" in kv)
@@ -219,9 +223,11 @@ class Desk:
                 continue
             if best is None or err < best[0]:
                 best = (err, wid)
+        if best and best[0] == 0:
+            self.x_windows[ext] = best[1]
         return best[1] if best else None
 
-    def keys(self, *keys, window=None, pause=0.15):
+    def keys(self, *keys, window=None, pause=0.05):
         """Presses keys (xdotool names: Return, alt+r, Up...) in `window`, else the front one."""
         win = window or self.front()
         wid = self._x_window_of(win) if win is not None else None
