@@ -76,13 +76,15 @@ class Casebook:
         return self.players[0] if self.players else None
 
     def candidates(self, category):
-        """Cards of a category that may still be in the envelope."""
+        """Cards of a category that may still be in the envelope: the one the
+        notes put there (or that every player is known not to hold), else all
+        whose holder is unknown."""
         cards = self.categories.get(category, [])
-        sure = [c for c in cards if c in self.envelope]
+        everyone = len(self.players)
+        sure = [c for c in cards if c in self.envelope or 0 < everyone <= len(self.ruled_out.get(c, ()))]
         if sure:
             return sure
-        everyone = len(self.players)
-        return [c for c in cards if c not in self.holder and len(self.ruled_out.get(c, ())) < everyone]
+        return [c for c in cards if c not in self.holder]
 
     def solution(self):
         """{category: card} once every category has one card left, else None."""

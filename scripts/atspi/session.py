@@ -25,6 +25,10 @@ class StartError(RuntimeError):
     pass
 
 
+class MissingTool(StartError):
+    """A program or library the desktop needs is not installed."""
+
+
 def _free_display(first=61):
     for n in range(first, 200):
         if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
@@ -74,10 +78,15 @@ class Session:
     def start(self):
         for tool in ("Xvfb", "xdotool", "dbus-daemon", "dbus-send"):
             if shutil.which(tool) is None:
-                raise StartError("%s is missing (scripts/install-deps installs it)" % tool)
+                raise MissingTool("%s is missing (scripts/install-deps installs it)" % tool)
         for tool in ("/usr/libexec/at-spi-bus-launcher", "/usr/libexec/at-spi2-registryd"):
             if not os.path.exists(tool):
-                raise StartError("%s is missing (package at-spi2-core)" % tool)
+                raise MissingTool("%s is missing (package at-spi2-core)" % tool)
+        try:
+            import gi
+            gi.require_version("Atspi", "2.0")
+        except (ImportError, ValueError) as exc:
+            raise MissingTool("python3-gi with gir1.2-atspi-2.0 is missing (%s)" % exc) from exc
         if not os.access(self.program, os.X_OK):
             raise StartError("%s is not an executable" % self.program)
         env = os.environ
