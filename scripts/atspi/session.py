@@ -127,13 +127,23 @@ class Session:
                        "string:org.a11y.Status", "string:" + prop, "variant:boolean:true")
         # the game, from a scratch copy of its folder
         folder = os.path.join(self.tmp, "prog")
-        shutil.copytree(os.path.dirname(self.program), folder, symlinks=True,
-                        ignore=shutil.ignore_patterns(*LEFT_BEHIND, "*.sav.new-*"))
+        shutil.copytree(os.path.dirname(self.program), folder, ignore=self._not_for_the_game)
         game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
         self.game = self._spawn("game", [os.path.join(folder, os.path.basename(self.program))] + self.args,
                                 cwd=folder, env=game_env)
         self._say("display %s, game pid %d in %s" % (display, self.game.pid, folder))
         return self.game.pid
+
+    def _not_for_the_game(self, folder, names):
+        """The program and its data files come along; other programs built beside
+        it (tests, benchmarks), sub-folders and the player's own files stay."""
+        def skipped(n):
+            path = os.path.join(folder, n)
+            if n == os.path.basename(self.program):
+                return False
+            return (n in LEFT_BEHIND or ".sav.new-" in n or not os.path.isfile(path)
+                    or os.access(path, os.X_OK))
+        return {n for n in names if skipped(n)}
 
     def game_output(self, lines=20):
         try:
