@@ -150,16 +150,17 @@ class Player:
         return result
 
     def verdict_from_case_log(self):
-        """Setup > Case Log ends with the verdict: 'The accusation is right: ... solved the case.'"""
+        """Setup > Case Log ends with the verdict: 'The accusation is right: 1 Human solved the case.'"""
         self.desk.keys("alt+s", "l", window=self.main())
         win = self.wait("the Case Log", lambda: next((w for w in self.desk.windows() if tree.name(w) == "Case Log"), None), 10)
-        lines = [tree.name(n) for n in tree.find_all(win, "list item")]
+        lines = [tree.name(n) for n in tree.walk(win, hidden=True) if tree.role(n) == "list item"]  # scrolled off too
+        self.log("case log: " + " / ".join(lines[-9:]))
         self.desk.keys("Escape", window=win)
         for line in reversed(lines):
-            m = re.search(r"The accusation is (right|wrong): (.+?) (?:solved|is out)", line)
+            m = re.search(r"The accusation is (right|wrong): (\d) (.+?) (?:solved|is out)", line)
             if m:
-                right, who = m.group(1) == "right", m.group(2)
-                if who == "You":
+                right, seat, who = m.group(1) == "right", int(m.group(2)), m.group(3)
+                if seat == 1:
                     return "won" if right else "lost (wrong accusation)"
                 if right:
                     return "lost (%s accused first)" % who
