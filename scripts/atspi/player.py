@@ -14,8 +14,6 @@ from . import tree
 from .casebook import Casebook, card_of_button
 from .position import Position
 
-_STEPS = re.compile(r"Steps left: (\d+) of (\d+)")
-
 
 class Stuck(RuntimeError):
     """The game stopped answering: the message says what was seen last."""
@@ -127,9 +125,7 @@ class Player:
         words = " | ".join(s for s in (tree.label(n) for n in tree.walk(dlg) if n is not dlg) if s)
         self.log("dialog '%s': %s" % (title, words[:300]))
         result = None
-        if title == "Your Hand":
-            self.hand = [tree.name(n) for n in tree.find_all(dlg, "image")]
-        elif title.startswith("Dice"):
+        if title.startswith("Dice"):
             self.take_dice(dlg)
             return None
         elif title in ("Answer", "Another Player Answers"):
@@ -281,18 +277,15 @@ class Player:
             return None
         return Position(said)
 
-    def target(self, pos):
-        """The way to take: the nearest room whose card is open, else the nearest room."""
-        ways = [w for w in pos.ways if w[0] != pos.room]
+    def target(self, pos, avoid=()):
+        """The way to take: the nearest room whose card is open, else the nearest
+        room; none whose first step was just refused (a piece in the way)."""
+        ways = [w for w in pos.ways if w[0] != pos.room and w[2] not in avoid]
         if not ways:
             return None
         open_rooms = set(self.book.open_rooms(self.rooms_category()))
         useful = [w for w in ways if w[0] in open_rooms] or ways
         return min(useful, key=lambda w: w[1])
-
-    def steps_left(self):
-        m = _STEPS.search(self.news())
-        return int(m.group(1)) if m else None
 
     def walk(self):
         """Walks the piece by arrows while the move lasts, asking F2 after each step."""
@@ -302,32 +295,21 @@ class Player:
             return
         if pos.twelve and self.roll_of_twelve(pos):
             return
-        for _ in range(30):
+        tried = set()  # first steps refused at this square
+        for _ in range(40):
             if pos is None or not pos.steps_left:
                 return
-            way = self.target(pos)
+            way = self.target(pos, avoid=tried)
             if way is None:
-                self.desk.keys("alt+d", window=self.main())
+                self.desk.keys("alt+d", window=self.main())  # every way is blocked: the move ends here
                 return
             t = time.time()
-            self.desk.keys(way[2], window=self.main(), pause=0.05)
-            blocked = self.heard.wait_for(r"^Blocked", t, 0.3)
-            if blocked:
-                if not self.step_around(pos, way):
-                    self.desk.keys("alt+d", window=self.main())
-                    return
+            self.desk.keys(way[2], window=self.main(), pause=0)
             pos = self.where()
-
-    def step_around(self, pos, way):
-        """A piece stands in the way: tries the first step of another way."""
-        for other in sorted(pos.ways, key=lambda w: w[1]):
-            if other[2] == way[2]:
-                continue
-            t = time.time()
-            self.desk.keys(other[2], window=self.main(), pause=0.05)
-            if not self.heard.wait_for(r"^Blocked", t, 0.3):
-                return True
-        return False
+            if any("Blocked:" in s for s in self.heard.since(t)):
+                tried.add(way[2])
+            else:
+                tried = set()
 
     def roll_of_twelve(self, pos):
         """Return during a roll of 12 lists the rooms: the target is chosen with arrows and Return."""
