@@ -98,6 +98,16 @@ class Casebook:
             found[cat] = left[0]
         return found
 
+    def guess(self, rng):
+        """A likely envelope: one of the cards left in each category."""
+        return {cat: rng.choice(self.candidates(cat) or self.categories[cat]) for cat in self.categories}
+
+    def possibilities(self):
+        n = 1
+        for cat in self.categories:
+            n *= max(1, len(self.candidates(cat)))
+        return n
+
     def open_rooms(self, rooms_category="Rooms"):
         left = self.candidates(rooms_category)
         return left if len(left) > 1 else []

@@ -271,6 +271,11 @@ class Player:
         t = time.time()
         self.desk.keys("F2", window=self.main(), pause=0.05)
         said = self.heard.wait_for(r"^You (are|stand) ", t, 3)
+        if said is None:  # no event heard: the announcement node may still say it
+            node = tree.find(self.main(), "notification")
+            said = tree.name(node) if node is not None and re.match(r"You (are|stand) ", tree.name(node)) else None
+            if said is not None:
+                self.need("the announcement events (name-change or showing) from the 'notification' node")
         if said is None:
             self.no_f2 = True
             self.need("F2 on the main window saying where the piece stands ('You are in ...', 'Ways: ...')")
@@ -337,6 +342,12 @@ class Player:
             self.mark_hints()
             self.read_notes()
             solution = self.book.solution()
+            # Two envelopes left for a second turn running: the computers are
+            # likely as close, so an even chance now beats waiting.
+            self.coin_turns = self.coin_turns + 1 if self.book.possibilities() == 2 else 0
+            if solution is None and self.coin_turns >= 2:
+                solution = self.book.guess(self.rng)
+                self.log("guessing between two envelopes")
             if solution:
                 self.accuse(solution)
                 return
@@ -376,7 +387,7 @@ class Player:
     def play(self, first):
         """Plays one game to its end: returns (result, turns, seconds)."""
         start = time.time()
-        self.turns, self.result = 0, None
+        self.turns, self.result, self.coin_turns = 0, None, 0
         self.settle()
         if not first:
             self.desk.keys("alt+s", "n", window=self.main())
