@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "Cards.h"
 #include "GameState.h"
 
 namespace {
@@ -54,6 +55,17 @@ void HumanArrowKey(StepDirection direction) {
         case StepDirection::Right: TryStep(1, 0); break;
         case StepDirection::Down: TryStep(0, 1); break;
     }
+}
+
+bool MayGoIntoAnyRoom() { return HumanMoveAcceptsInput() && Game.MoveAllowance == ROLL_OF_TWELVE; }
+
+void HumanGoIntoRoom(int16_t room) {
+    if (!MayGoIntoAnyRoom() || room < 0 || room >= ROOM_COUNT) return;
+    const Square inside = HumanRoomPlace(room);
+    Human().col = inside.col;
+    Human().row = inside.row;
+    UpdatePlayerRoom(0);
+    Game.StepsTaken = Game.MoveAllowance;
 }
 
 void HumanDoubleClick(Square g) {

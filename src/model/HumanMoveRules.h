@@ -26,6 +26,11 @@ bool HumanStepAllowed(Square to, bool vertical);
 // An arrow key: one step in its direction when the rule allows it.
 void HumanArrowKey(StepDirection direction);
 
+// A roll of 12 with steps left: the piece may go straight into any room.
+bool MayGoIntoAnyRoom();
+// That move, chosen by name instead of by a double-click on the room.
+void HumanGoIntoRoom(int16_t room);
+
 // A double-click on square g (already known to be the square of the press):
 // a 12 into any room, entering from an approach square, or a straight line.
 void HumanDoubleClick(Square g);

@@ -162,6 +162,7 @@ BOOL NotesCommand(HWND dialog, int id) {
             NotesMarked();
         }
         EnableWindow(MemoButtons[memo], FALSE);
+        NameNotesCells();  // the memo is told as struck
         return TRUE;
     }
     return FALSE;

@@ -4,11 +4,15 @@
 #include "NotesKeys.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "NotesPaint.h"
 #include "NotesState.h"
+#include "model/Cards.h"
 #include "model/GameState.h"
+#include "model/NormaliseSheets.h"
 #include "platform/Windows.h"
 #include "services/CardNames.h"
 #include "services/SeatLegend.h"
@@ -27,6 +31,54 @@ bool CursorShown = false;
 HWND Sheet = nullptr;
 std::vector<HWND> Cells;  // PLAYER_COLUMNS per shown row
 std::vector<std::string> CellNames;  // what each cell is called now: only changes are passed on
+std::vector<HWND> MemoColumns;       // one named static over each shown memo column
+
+// The two sheets as the notes show them: a card ruled out for every player
+// is the envelope's at once, as the paint shows it, not at the next opening.
+struct SheetView {
+    int16_t holder[CARD_COUNT];
+    int16_t exclusion[CARD_COUNT];
+};
+
+SheetView ShownSheets() {
+    SheetView v;
+    std::copy(std::begin(NotesHolderCopy.cell), std::end(NotesHolderCopy.cell), v.holder);
+    std::copy(std::begin(NotesExclusionCopy.cell), std::end(NotesExclusionCopy.cell), v.exclusion);
+    NormaliseAllSections(v.holder, v.exclusion, Game.UseMotives != 0);
+    return v;
+}
+
+std::string DescribeCell(const SheetView& view, int16_t card, int16_t column) {
+    const int16_t holder = view.holder[card];
+    std::string state = "open";
+    if (holder == IN_ENVELOPE)
+        state = "in the envelope";
+    else if (holder == column + 1)
+        state = "holds it";
+    else if (holder != 0 || (view.exclusion[card] & (1 << column)))
+        state = "ruled out";
+    return std::string(SeatPlayerName(column)) + ", " + CardNameOf(card) + ": " + state;
+}
+
+// Memo j of the notes: "Memo 1: Inspector Rook showed one of Captain Vane,
+// Ion Pistol, Bridge", and whether it is struck.
+const KnowledgeNode* MemoNode(int16_t j) { return NthKnowledgeNode(0, static_cast<int16_t>(FIRST_MEMO + j)); }
+
+std::string DescribeMemo(int16_t j) {
+    const KnowledgeNode* memo = MemoNode(j);
+    std::string text = "Memo " + std::to_string(j + 1);
+    if (!memo) return text;
+    const int16_t shower = static_cast<int16_t>((memo->header < 0 ? -memo->header : memo->header) - 1);
+    text += ": " + std::string(IsPlayer(shower) ? SeatPlayerName(shower) : "a player") + " showed one of ";
+    bool first = true;
+    for (int16_t c = 0; c < CARD_COUNT; ++c) {
+        if (memo->cell[c] <= 1 || (!Game.UseMotives && CategoryOfCard(c) == CardCategory::Motive)) continue;
+        text += (first ? "" : ", ") + CardNameOf(c);
+        first = false;
+    }
+    if (memo->header < 0) text += ", struck";
+    return text;
+}
 
 std::vector<RowPlace> ShownRows() {
     std::vector<RowPlace> rows;
@@ -55,24 +107,16 @@ std::string DescribeCursor() {
     if (rows.empty()) return "Notes sheet";
     const RowPlace& place = rows[TheNotesCursor.row];
     if (TheNotesCursor.column < PLAYER_COLUMNS) return DescribeNotesCell(place.card, TheNotesCursor.column);
-    return CardNameOf(place.card) + ", memo " + std::to_string(TheNotesCursor.column - PLAYER_COLUMNS + 1) +
-           ": Space settles it";
+    const int16_t j = static_cast<int16_t>(TheNotesCursor.column - PLAYER_COLUMNS);
+    const KnowledgeNode* memo = MemoNode(j);
+    const bool inMemo = memo && memo->cell[place.card] > 1;
+    return CardNameOf(place.card) + (inMemo ? ", in " : ", not in ") + DescribeMemo(j) +
+           (inMemo ? "; Space settles the memo" : "");
 }
 
 }  // namespace
 
-std::string DescribeNotesCell(int16_t card, int16_t column) {
-    const int16_t holder = NotesHolderCopy.cell[card];
-    const int16_t exclusion = NotesExclusionCopy.cell[card];
-    std::string state = "open";
-    if (holder == IN_ENVELOPE)
-        state = "in the envelope";
-    else if (holder == column + 1)
-        state = "holds it";
-    else if (holder != 0 || (exclusion & (1 << column)))
-        state = "ruled out";
-    return std::string(SeatPlayerName(column)) + ", " + CardNameOf(card) + ": " + state;
-}
+std::string DescribeNotesCell(int16_t card, int16_t column) { return DescribeCell(ShownSheets(), card, column); }
 
 HWND CreateNotesCells(HWND dialog) {
     TheNotesCursor = {0, 0};
@@ -90,6 +134,13 @@ HWND CreateNotesCells(HWND dialog) {
     const int bottom = TheNotesLayout.RoomTop + TheNotesLayout.RoomHeight;
     const int right = TheNotesLayout.MemoX + MemoColumnX(NotesCharWidth, ShownMemoColumns());
     CellNames.assign(Cells.size(), std::string());
+    MemoColumns.clear();
+    for (int16_t j = 0; j < ShownMemoColumns(); ++j) {
+        const int left = TheNotesLayout.MemoX + MemoColumnX(NotesCharWidth, j);
+        MemoColumns.push_back(CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, left, top,
+                                           MemoColumnX(NotesCharWidth, 1), bottom - top, dialog,
+                                           FIRST_MEMO_COLUMN_ID + j, nullptr, nullptr));
+    }
     Sheet = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | SS_OWNERDRAW,
                          TheNotesLayout.GridX, top, right - TheNotesLayout.GridX, bottom - top, dialog,
                          NOTES_SHEET_ID, nullptr, nullptr);
@@ -99,15 +150,22 @@ HWND CreateNotesCells(HWND dialog) {
 
 void NameNotesCells() {
     const std::vector<RowPlace> rows = ShownRows();
+    const SheetView view = ShownSheets();
     for (size_t r = 0; r < rows.size(); ++r)
         for (int16_t column = 0; column < PLAYER_COLUMNS; ++column) {
             const size_t i = r * PLAYER_COLUMNS + static_cast<size_t>(column);
             if (i >= Cells.size() || i >= CellNames.size() || !IsWindow(Cells[i])) continue;
-            std::string name = DescribeNotesCell(rows[r].card, column);
+            std::string name = DescribeCell(view, rows[r].card, column);
             if (name == CellNames[i]) continue;
             SetWindowText(Cells[i], name.c_str());
             CellNames[i] = std::move(name);
         }
+    for (int16_t j = 0; j < static_cast<int16_t>(MemoColumns.size()); ++j) {
+        const std::string memo = DescribeMemo(j);
+        if (IsWindow(MemoColumns[j])) SetWindowText(MemoColumns[j], memo.c_str());
+        if (j < MEMO_BUTTON_LIMIT && IsWindow(MemoButtons[j]))
+            SetAccessibleName(MemoButtons[j], ("Strike " + memo).c_str());
+    }
     if (IsWindow(Sheet)) SetAccessibleName(Sheet, ("Notes sheet, " + DescribeCursor()).c_str());
 }
 
@@ -149,15 +207,5 @@ void PaintNotesCursor(HDC hdc) {
     const std::vector<RowPlace> rows = ShownRows();
     if (!CursorShown || rows.empty()) return;
     TheNotesCursor.row = std::min<int16_t>(TheNotesCursor.row, static_cast<int16_t>(rows.size() - 1));
-    const BoxRect b = CursorBox(rows[TheNotesCursor.row], TheNotesCursor.column);
-    // Black inside white: it shows on the paper and on every mark.
-    HGDIOBJ oldBrush = SelectObject(hdc, GetStockObject(NULL_BRUSH));
-    for (const auto& [inset, colour] : {std::pair{0, COLORREF(0x00FFFFFF)}, std::pair{1, COLORREF(0)}}) {
-        HPEN pen = CreatePen(PS_SOLID, 1, colour);
-        HGDIOBJ oldPen = SelectObject(hdc, pen);
-        Rectangle(hdc, b.left - 1 + inset, b.top - 1 + inset, b.right + 1 - inset, b.bottom + 1 - inset);
-        SelectObject(hdc, oldPen);
-        DeleteObject(pen);
-    }
-    SelectObject(hdc, oldBrush);
+    PaintCellCursor(hdc, CursorBox(rows[TheNotesCursor.row], TheNotesCursor.column));
 }

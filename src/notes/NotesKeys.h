@@ -15,6 +15,7 @@
 
 inline constexpr int NOTES_SHEET_ID = 3150;       // the sheet's focus control
 inline constexpr int FIRST_NOTES_CELL_ID = 3151;  // one named static per player box
+inline constexpr int FIRST_MEMO_COLUMN_ID = 3260;  // one named static per memo column: after every cell's id
 
 struct NotesCursor {
     int16_t row;     // among the rows shown, top to bottom

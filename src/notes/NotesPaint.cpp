@@ -20,7 +20,10 @@
 namespace {
 
 constexpr COLORREF BLACK_TEXT = 0x00000000;
-constexpr COLORREF RED_TEXT = 0x000000FF;
+// The cell cursor's two rings, each this many pixels wide.
+constexpr int CURSOR_RING = 2;
+// Pixels between the diagonals of a "holds" box, across a row.
+constexpr int HATCH_SPACING = 6;
 
 const NotesLayout& L() { return TheNotesLayout; }
 
@@ -41,7 +44,7 @@ void DrawCardNames(HDC hdc, const NotesSection& s) {
         const int16_t card = static_cast<int16_t>(s.firstCard + i);
         const int16_t holder = NotesHolderCopy.cell[card];
         const int y = s.top + i * rowHeight + 2;
-        if (holder == IN_ENVELOPE) SetTextColor(hdc, RED_TEXT);
+        if (holder == IN_ENVELOPE) SetTextColor(hdc, ENVELOPE_CARD_TEXT);
         char name[CARD_NAME_WIDTH] = "";
         LoadString(CardSetModule, CARD_NAME_STRING_FIRST + card, name, sizeof name);
         TextOut(hdc, L().NamesX, y, name, static_cast<int>(std::strlen(name)));
@@ -82,6 +85,20 @@ void DrawGridLines(HDC hdc, const NotesSection& s) {
     }
 }
 
+// Thin black diagonals across a yellow box, so "holds it" reads without
+// colour too (in grayscale yellow is nearly white). They are laid out from
+// the box's middle, which stays yellow, so every such box looks alike.
+void DrawHoldsHatch(HDC hdc, const BoxRect& b) {
+    const int midX = (b.left + b.right) / 2, midY = (b.top + b.bottom) / 2;
+    for (int y = b.top + 1; y < b.bottom - 1; ++y)
+        for (int x = b.left + 1; x < b.right - 1; ++x) {
+            const int along = ((x - midX) + (y - midY)) % HATCH_SPACING;
+            if ((along + HATCH_SPACING) % HATCH_SPACING != HATCH_SPACING / 2) continue;
+            const RECT dot{x, y, x + 1, y + 1};
+            FillRect(hdc, &dot, BlackBrush);
+        }
+}
+
 // Yellow where the holder is known, black where a player is ruled out, a
 // red bar across a card nobody holds.
 void DrawSheetRows(HDC hdc, int16_t section, const NotesSection& s) {
@@ -90,8 +107,12 @@ void DrawSheetRows(HDC hdc, int16_t section, const NotesSection& s) {
         const int16_t holder = NotesHolderCopy.cell[card];
         const uint16_t exclusion = ExclusionMask(NotesExclusionCopy.cell[card]);
         if (holder != 0)
-            for (int16_t j = 0; j < PLAYER_COLUMNS; ++j)
-                Box(hdc, holder - j == 1 ? YellowBrush : BlackBrush, SheetBox(L(), section, i, j));
+            for (int16_t j = 0; j < PLAYER_COLUMNS; ++j) {
+                const BoxRect box = SheetBox(L(), section, i, j);
+                const bool holds = holder - j == 1;
+                Box(hdc, holds ? YellowBrush : BlackBrush, box);
+                if (holds) DrawHoldsHatch(hdc, box);
+            }
         if ((exclusion & EVERY_PLAYER) == EVERY_PLAYER) {
             const BoxRect first = SheetBox(L(), section, i, 0);
             Box(hdc, RedBrush, {L().GridX + 1, first.top, L().GridX + L().GridWidth - 1, first.bottom});
@@ -137,7 +158,24 @@ void DrawMemoDigits(HDC hdc, bool motives) {
     }
 }
 
+// A frame `width` pixels wide just inside `r`.
+void Frame(HDC hdc, const RECT& r, int width, HBRUSH brush) {
+    const RECT sides[] = {{r.left, r.top, r.right, r.top + width},
+                          {r.left, r.bottom - width, r.right, r.bottom},
+                          {r.left, r.top + width, r.left + width, r.bottom - width},
+                          {r.right - width, r.top + width, r.right, r.bottom - width}};
+    for (const RECT& side : sides) FillRect(hdc, &side, brush);
+}
+
 }  // namespace
+
+void PaintCellCursor(HDC hdc, const BoxRect& box) {
+    const RECT inner{box.left, box.top, box.right, box.bottom};
+    const RECT outer{box.left - CURSOR_RING, box.top - CURSOR_RING, box.right + CURSOR_RING,
+                     box.bottom + CURSOR_RING};
+    Frame(hdc, outer, CURSOR_RING, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    Frame(hdc, inner, CURSOR_RING, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+}
 
 void PaintNotes(HWND dialog) {
     PAINTSTRUCT paint;

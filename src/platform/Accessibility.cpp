@@ -5,6 +5,7 @@
 // paints itself.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QListWidget>
 
 #include "Window.h"
 #include "internal/ControlWidgets.h"
@@ -45,7 +46,46 @@ public:
     }
 };
 
+// On this desktop Qt names a combo box by its value and leaves its purpose to a
+// label relation: a combo the game has named says that name, its value apart.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(ComboControl* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        auto* combo = static_cast<ComboControl*>(widget());
+        if (t == QAccessible::Value || (t == QAccessible::Name && combo->accessibleName().isEmpty()))
+            return combo->currentText();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The voice of a window: a notification whose name is the last thing said.
+// Screen readers speak a notification as it shows, so every announcement
+// shows it afresh; it takes no room and no input.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        lower();
+    }
+    QString said;
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<Announcer*>(widget())->said : QString();
+    }
+};
+
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
+    if (auto* announcer = dynamic_cast<Announcer*>(object)) return new AnnouncerAccessible(announcer);
+    if (auto* combo = dynamic_cast<ComboControl*>(object)) return new ComboAccessible(combo);
     if (auto* radio = dynamic_cast<RadioControl*>(object)) return new RadioAccessible(radio);
     auto* control = dynamic_cast<StaticControl*>(object);
     if (!control || control->Type() != SS_OWNERDRAW) return nullptr;
@@ -65,6 +105,34 @@ void InstallControlAccessibility() {
 BOOL SetAccessibleName(HWND hwnd, LPCSTR name) {
     WindowObject* w = LiveWindow(hwnd);
     if (!w || !w->widget) return FALSE;
+    InstallControlAccessibility();  // a named combo says its name through our interface
     w->widget->setAccessibleName(FromUtf8(name));
+    return TRUE;
+}
+
+BOOL AnnounceForScreenReader(HWND window, LPCSTR text) {
+    WindowObject* w = LiveWindow(window);
+    if (!w || !w->widget || !text) return FALSE;
+    QWidget* top = w->widget->window();
+    // Announcer has no meta-object of its own: findChild would take any widget for it.
+    Announcer* announcer = nullptr;
+    for (QObject* child : top->children())
+        if ((announcer = dynamic_cast<Announcer*>(child))) break;
+    if (!announcer) announcer = new Announcer(top);
+    announcer->said = FromUtf8(text);
+    // Shown anew, named anew: a reader that listens for either hears it.
+    announcer->hide();
+    announcer->show();
+    QAccessibleEvent named(announcer, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    return TRUE;
+}
+
+BOOL SetListItemAccessibleText(HWND list, int index, LPCSTR text) {
+    WindowObject* w = LiveWindow(list);
+    auto* widget = w ? qobject_cast<QListWidget*>(w->widget.data()) : nullptr;
+    QListWidgetItem* item = widget && text ? widget->item(index) : nullptr;
+    if (!item) return FALSE;
+    item->setData(Qt::AccessibleTextRole, FromUtf8(text));
     return TRUE;
 }

@@ -63,6 +63,12 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
 BOOL SetWindowText(HWND hwnd, LPCSTR text);
 // The name a screen reader gives the window, in place of its text.
 BOOL SetAccessibleName(HWND hwnd, LPCSTR name);
+// Says the text to a screen reader at once, as a notification of the
+// window's top-level window (the last one said stays readable there).
+BOOL AnnounceForScreenReader(HWND window, LPCSTR text);
+// What a screen reader says for one line of a list box, in place of its text
+// (a line laid out in tab-stopped columns, say, read with its headings).
+BOOL SetListItemAccessibleText(HWND list, int index, LPCSTR text);
 // Copies at most size - 1 bytes (never splitting a UTF-8 character) and
 // returns the number copied.
 int GetWindowText(HWND hwnd, LPSTR buffer, int size);

@@ -17,7 +17,11 @@ void DrawCardPicture(HDC hdc, int bitmapId, int x, int y) {
 }
 
 void NameCardPicture(HWND dialog, int card, int x, int y, int id) {
-    const std::string name = CardNameOf(CardIndexOfNumber(static_cast<int16_t>(card)));
-    CreateWindow("static", name.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, x, y, CARD_BITMAP_WIDTH,
-                 CARD_BITMAP_HEIGHT, dialog, id, nullptr, nullptr);
+    NamePicture(dialog, CardNameOf(CardIndexOfNumber(static_cast<int16_t>(card))), x, y, CARD_BITMAP_WIDTH,
+                CARD_BITMAP_HEIGHT, id);
+}
+
+void NamePicture(HWND dialog, const std::string& words, int x, int y, int width, int height, int id) {
+    CreateWindow("static", words.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, x, y, width, height, dialog, id,
+                 nullptr, nullptr);
 }

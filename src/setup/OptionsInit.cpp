@@ -3,6 +3,7 @@
 
 // Filling the options dialog from the settings in force.
 #include <cstring>
+#include <string>
 
 #include "OptionsDialog.h"
 #include "Scores.h"
@@ -74,9 +75,21 @@ void NameCharacterButtons(HWND dialog, HINSTANCE cardSet) {
     }
 }
 
+// The fields say what they are for: their labels on the dialog are a group's
+// title or a bare seat number.
+void NameFields(HWND dialog) {
+    SetAccessibleName(GetDlgItem(dialog, PLAYER_NAME_BOX), "Your name");
+    for (int p = 1; p < PLAYER_COUNT; ++p) {
+        const std::string name = "Computer player " + std::to_string(p + 1) + "'s name";
+        SetAccessibleName(GetDlgItem(dialog, FIRST_COMPUTER_NAME_FIELD + p - 1), name.c_str());
+    }
+    SetAccessibleName(GetDlgItem(dialog, CARDSET_LIST), "Card set to load");
+}
+
 OptionChoices FillOptionsDialog(HWND dialog) {
     ListCardSets(dialog);
     ShowNames(dialog);
+    NameFields(dialog);
     NameCharacterButtons(dialog, CardSetModule);
     OptionChoices choices{
         ButtonFor(Game.Level, FIRST_LEVEL_BUTTON, LAST_LEVEL_BUTTON),

@@ -287,6 +287,19 @@ bool ApplyScoreAction(const char* path, const char* name, ScoreAction action, in
     return changed;
 }
 
+std::string SpokenScoreLine(const ScoreRecord& record) {
+    static constexpr const char* Levels[] = {"Novice", "Intermediate", "Expert"};
+    char name[RECORD_NAME_BYTES];
+    RecordName(record, name);
+    std::string line = std::string(name) + " \u2014 ";
+    for (int level = 0; level < 3; ++level) {
+        line += std::string(level ? "; " : "") + Levels[level] + ": " + std::to_string(record.wins[level]) +
+                " won, " + std::to_string(record.losses[level]) + " lost, " + std::to_string(record.wrongs[level]) +
+                " wrong";
+    }
+    return line;
+}
+
 void FormatScoreLine(const ScoreRecord& record, char (&line)[SCORE_LINE_WIDTH]) {
     char name[RECORD_NAME_BYTES];
     RecordName(record, name);

@@ -79,3 +79,6 @@ bool ApplyScoreAction(const char* path, const char* name, ScoreAction action, in
 // characters ("-32768").
 inline constexpr int SCORE_LINE_WIDTH = RECORD_NAME_LENGTH + 3 * SCORE_LEVELS * (1 + 6) + 1;
 void FormatScoreLine(const ScoreRecord& record, char (&line)[SCORE_LINE_WIDTH]);
+// The same line as a screen reader says it, each number with its heading:
+// "Tess — Novice: 1 won, 0 lost, 0 wrong; Intermediate: ...".
+std::string SpokenScoreLine(const ScoreRecord& record);

@@ -72,6 +72,7 @@ void InitScores(HWND dialog) {
     SendDlgItemMessage(dialog, SCORES_LIST, LB_SETTABSTOPS, std::size(SCORE_TAB_STOPS),
                        reinterpret_cast<LPARAM>(SCORE_TAB_STOPS));
     FillScoresList(dialog, SCORES_LIST);
+    SetAccessibleName(GetDlgItem(dialog, SCORES_LIST), "Players' records");
     EnableScoreButtons(dialog);
 }
 
@@ -114,7 +115,11 @@ void FillScoresList(HWND dialog, int listId) {
     for (const ScoreRecord& record : records) {
         char line[SCORE_LINE_WIDTH];
         FormatScoreLine(record, line);
-        SendDlgItemMessage(dialog, listId, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+        const LRESULT at =
+            SendDlgItemMessage(dialog, listId, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+        if (at >= 0)
+            SetListItemAccessibleText(GetDlgItem(dialog, listId), static_cast<int>(at),
+                                      SpokenScoreLine(record).c_str());
     }
 }
 

@@ -21,6 +21,7 @@ inline constexpr int CMD_VIEW_MOTIVES = 1017;
 inline constexpr int CMD_VIEW_ROOMS = 1018;
 inline constexpr int CMD_CASE_LOG = 1100;
 inline constexpr int CMD_PLAYERS = 1120;
+inline constexpr int CMD_WHERE_AM_I = 1150;  // F2: the board in words
 inline constexpr int CMD_HINT = 1110;
 // View > Zoom: 100 %, 150 %, 200 %, 300 % (in the order of ZOOM_PERCENTS)
 inline constexpr int CMD_ZOOM_FIRST = 1140;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MainWindow.h"
+#include "Speech.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "suggestions/TurnDialogSupport.h"
@@ -23,7 +24,9 @@ CaseNames CurrentCaseNames() {
 }
 
 void ShowNews(const char* text) {
-    if (MessageLine) SetWindowText(MessageLine, text);
+    if (!MessageLine) return;
+    SetWindowText(MessageLine, text);
+    SpeakNews(text);
 }
 
 std::string StepsLeftText() {

@@ -10,7 +10,9 @@
 #include "GameNews.h"
 #include "MainWindow.h"
 #include "PieceNames.h"
+#include "Speech.h"
 #include "TurnFlow.h"
+#include "TwelveRoom.h"
 #include "engine/TurnEngine.h"
 #include "model/GameState.h"
 #include "model/HumanMoveRules.h"
@@ -66,11 +68,22 @@ bool HumanMoveMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             return false;  // the press itself goes on to the default handling
         case WM_KEYDOWN: {
             if (!HumanMoveAcceptsInput()) return false;
+            const SpeechBatch speech;
             const MovePoint before = PointOfMove();
+            if (wParam == VK_RETURN && MayGoIntoAnyRoom()) {
+                const int16_t room = ChooseRoomOfTwelve(hwnd);
+                if (room < 0 || !HumanMoveAcceptsInput()) return true;
+                InvalidatePiece(hwnd, 0);
+                HumanGoIntoRoom(room);
+                AfterMoveInput(hwnd, before);
+                return true;
+            }
             InvalidatePiece(hwnd, 0);
             // Any key of an open move runs the end test; only arrows step.
             StepDirection direction;
-            if (DirectionOfKey(wParam, direction)) HumanArrowKey(direction);
+            const bool arrow = DirectionOfKey(wParam, direction);
+            if (arrow) HumanArrowKey(direction);
+            if (arrow && PointOfMove() == before) SpeakRefusedStep(direction);
             AfterMoveInput(hwnd, before);
             return true;
         }

@@ -7,6 +7,7 @@
 
 #include "GameNews.h"
 #include "MainWindow.h"
+#include "Speech.h"
 #include "ViewMenu.h"
 #include "engine/TurnEngine.h"
 #include "model/GameState.h"
@@ -61,9 +62,12 @@ void ShowPhase(HWND mainWindow) {
     SetMenu(CMD_OPTIONS, row.options);
     ShowViewMenu();
     DrawMenuBar(mainWindow);
+    SpeakPhase();
 }
 
 void ShowGameTakenUp(HWND mainWindow) {
+    const SpeechBatch speech;
+    ForgetSpokenPhase();
     ShowPhase(mainWindow);
     ShowTurnOnStatusLine();
     std::string text = Game.Phase == GamePhase::NotStarted

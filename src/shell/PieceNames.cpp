@@ -7,6 +7,7 @@
 #include <string>
 
 #include "MainWindow.h"
+#include "WhereAmI.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/BoardPixels.h"
@@ -50,7 +51,9 @@ void PlacePieceNames() {
         const PlayerRecord& p = Game.Players[seat];
         MoveWindow(PieceNames[seat], BOARD_LEFT + SQUARE_SIZE * p.col, SQUARE_SIZE * p.row, SQUARE_SIZE,
                    SQUARE_SIZE, FALSE);
-        SetWindowText(PieceNames[seat], DescribeSeatPiece(seat).c_str());
+        // Where it stands, too: the board itself is only drawn.
+        const std::string name = DescribeSeatPiece(seat) + ", in " + PlaceName(p.col, p.row);
+        SetWindowText(PieceNames[seat], name.c_str());
     }
 }
 

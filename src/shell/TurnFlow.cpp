@@ -12,10 +12,13 @@
 #include "PhaseControls.h"
 #include "PieceNames.h"
 #include "ScoresCommand.h"
+#include "Speech.h"
 #include "ViewMenu.h"
 #include "Watching.h"
+#include "WhereAmI.h"
 #include "WindowScreen.h"
 #include "ZoomCommand.h"
+#include "engine/CaseLog.h"
 #include "engine/TurnEngine.h"
 #include "hints/HintDialog.h"
 #include "model/GameState.h"
@@ -107,8 +110,10 @@ void TurnCommandOfGame(HWND hwnd, int id) {
             break;
         case CMD_PLAY_COMPUTER_TURN: {
             const int16_t computer = Game.CurrentPlayer;
+            const std::size_t logged = CaseLogEvents().size();
             if (!PlayComputerTurn(screen)) return;
             if (!IsGameOver()) ShowComputerTurnNews(computer);
+            SpeakSummons(logged);
             break;
         }
         case CMD_END_HUMAN_MOVE:
@@ -139,6 +144,7 @@ void RightDoubleClick(HWND hwnd) {
 
 void TurnCommand(HWND hwnd, int id) {
     if (id >= CMD_ZOOM_FIRST && id <= CMD_ZOOM_LAST) return ZoomCommand(hwnd, id);
+    const SpeechBatch speech;
     switch (id) {
         case CMD_SCORES: RunScoresCommand(hwnd); break;
         case CMD_EXIT: SendMessage(hwnd, WM_CLOSE, 0, 0); return;
@@ -156,6 +162,7 @@ void TurnCommand(HWND hwnd, int id) {
         case CMD_VIEW_ROOMS: ShowCardViewer(hwnd, static_cast<int16_t>(id - CMD_VIEW_SUSPECTS)); break;
         case CMD_ABOUT: ShowAboutBox(hwnd); break;
         case CMD_PLAYERS: ShowPlayersLegend(hwnd); break;
+        case CMD_WHERE_AM_I: Announce(WhereAmIText()); break;
         case CMD_NOTES:
             ShowNotesDialog(hwnd);
             CommandEnded(id);  // the notes are part of the game kept

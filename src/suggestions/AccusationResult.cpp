@@ -14,6 +14,7 @@
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
 #include "services/LoadedModules.h"
+#include "services/CardNames.h"
 #include "services/CardPicture.h"
 
 namespace {
@@ -70,6 +71,16 @@ void InitDialog(HWND dialog, const VerdictArgs* args) {
         wsprintf(ResultText, "%s", "CORRECT ... you win!");
     else
         wsprintf(ResultText, "%.15s wins!", Game.ComputerNames[p]);
+    // The envelope's cards and the verdict, drawn only, are named for a reader.
+    const int shown = Game.UseMotives ? 4 : 3;
+    for (int i = 0; i < shown; ++i) {
+        const PixelRect place = SolutionPicture(i);
+        NamePicture(dialog, "In the envelope: " + CardNameOf(CardIndexOfNumber(SolutionCards[i])), place.x, place.y,
+                    place.width, place.height, FIRST_ENVELOPE_NAME + i);
+    }
+    const bool motives = Game.UseMotives != 0;
+    NamePicture(dialog, ResultText, RESULT_TEXT_X, ResultTextY(motives), 400, ResultFontHeight(motives) + 8,
+                RESULT_TEXT_NAME);
 }
 
 void Paint(HWND dialog) {

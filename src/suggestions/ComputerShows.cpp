@@ -13,6 +13,7 @@
 #include "reasoning/RefutationRecording.h"
 #include "services/BitmapDrawing.h"
 #include "services/FontMeasures.h"
+#include "services/CardNames.h"
 #include "services/CardPicture.h"
 
 namespace {
@@ -31,6 +32,12 @@ void InitDialog(HWND dialog, const WatchedAnswerArgs* args) {
     wsprintf(heading, "%.15s shows...", Game.ComputerNames[Shown.shower]);
     SetDlgItemText(dialog, SHOWS_HEADING_STATIC, heading);
     ShowSuggestedCardNames(dialog);
+    // What the picture area shows, in words: the card, or that there was none.
+    const std::string shower = Game.ComputerNames[Shown.shower];
+    const std::string words = Shown.card > 0 ? shower + " shows you the " + CardNameOf(CardIndexOfNumber(Shown.card))
+                                             : shower + " has none of these cards";
+    NamePicture(dialog, words, CardAreaX + ANSWER_PICTURE_DX, COMPUTER_SHOWS_PICTURE_Y, CARD_BITMAP_WIDTH,
+                CARD_BITMAP_HEIGHT, ANSWER_PICTURE_NAME);
 }
 
 void Paint(HWND dialog) {

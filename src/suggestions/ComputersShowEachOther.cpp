@@ -16,6 +16,7 @@
 #include "platform/Windows.h"
 #include "reasoning/RefutationRecording.h"
 #include "services/BitmapDrawing.h"
+#include "services/CardPicture.h"
 #include "services/FontMeasures.h"
 
 namespace {
@@ -35,6 +36,13 @@ void InitDialog(HWND dialog, const WatchedAnswerArgs* args) {
     wsprintf(heading, "%.15s thinks...", Game.ComputerNames[Shown.suggester]);
     SetDlgItemText(dialog, HEADING_STATIC, heading);
     ShowSuggestedCardNames(dialog);
+    // The picture and the lines drawn over it, in words.
+    const std::string shower = Game.ComputerNames[Shown.shower];
+    const std::string words = Shown.card > 0
+                                  ? shower + " shows one of these cards to " + Game.ComputerNames[Shown.suggester]
+                                  : shower + " has none of these cards";
+    NamePicture(dialog, words, CardAreaX + ANSWER_PICTURE_DX, ONLOOKER_PICTURE_Y, CARD_BITMAP_WIDTH,
+                CARD_BITMAP_HEIGHT, ANSWER_PICTURE_NAME);
 }
 
 // Each line is a player's name or a short text of our own: none is longer than a name.

@@ -19,13 +19,9 @@
 
 namespace {
 
-constexpr COLORREF ENVELOPE_TEXT = 0x000000FF;
-constexpr COLORREF OWN_CARD_TEXT = 0x00FF0000;
-constexpr COLORREF OTHERS_CARD_TEXT = 0x0000BF00;
-
 constexpr const char* ENVELOPE_MARK = "\u2605 ";     // a star: in the envelope
 constexpr const char* OWN_CARD_MARK = "\u25CF ";     // a full disc: the human's own
-constexpr const char* OTHERS_CARD_MARK = "\u25CB ";  // an empty ring: a computer's
+constexpr const char* OTHERS_CARD_MARK = "\u265F ";  // a pawn: a computer player's
 
 constexpr const char* ACCUSATION_CAPTION = "Make an Accusation";
 constexpr const char* ACCUSE_BUTTON_TEXT = "Accuse";
@@ -76,7 +72,7 @@ INT_PTR ColorCard(HDC hdc, HWND control) {
     if (entry == 0) return FALSE;
     COLORREF color = OTHERS_CARD_TEXT;
     if (entry == IN_ENVELOPE)
-        color = ENVELOPE_TEXT;
+        color = ENVELOPE_CARD_TEXT;
     else if (entry == 1)
         color = OWN_CARD_TEXT;
     SetTextColor(hdc, color);

@@ -70,6 +70,7 @@ inline constexpr int COMPUTER_SHOWS_PICTURE_Y = 40;  // 2008
 inline constexpr int ONLOOKER_PICTURE_Y = 30;        // 2009
 inline constexpr int SHOWN_TEXT_Y = 60;              // 2009: five lines over the picture
 inline constexpr int NONE_TEXT_Y = 140;              // the lines under "NOCARD"
+inline constexpr int ANSWER_PICTURE_NAME = 3190;     // created at opening: the answer in words
 
 // The result of an accusation (2011): the envelope's pictures and the result line.
 constexpr PixelRect SolutionPicture(int i) {
@@ -78,3 +79,5 @@ constexpr PixelRect SolutionPicture(int i) {
 inline constexpr int RESULT_TEXT_X = 14;
 constexpr int ResultTextY(bool motives) { return motives ? 234 : 240; }
 constexpr int ResultFontHeight(bool motives) { return motives ? 32 : 24; }
+inline constexpr int FIRST_ENVELOPE_NAME = 3191;  // created at opening: 3191..3194, the envelope's cards
+inline constexpr int RESULT_TEXT_NAME = 3195;     // the verdict drawn in large letters

@@ -94,7 +94,8 @@ inline int CountPixels(const QImage& image, const QRect& area, const std::functi
     return n;
 }
 inline bool IsDark(QColor c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; }
-inline bool IsRed(QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }
+// Red as the envelope's names are written, dark red included.
+inline bool IsRed(QColor c) { return c.red() > 150 && c.green() < 80 && c.blue() < 80; }
 
 using Sheet = std::array<int16_t, CARD_COUNT>;
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QAccessible>
 #include <QListWidget>
 #include <QTest>
 #include <cstring>
@@ -182,6 +183,32 @@ TEST_F(Options, OpensWithTheSettingsInForce) {
         PressDialogButton(d, IDCANCEL);
     }));
     EXPECT_FALSE(QFile::exists(IniPath));  // Cancel with no play option clicked writes nothing
+}
+
+// A screen reader names each field by what it is for, never by its value
+// or a bare seat number.
+TEST_F(Options, TheFieldsAreNamedByTheirPurpose) {
+    std::map<std::string, QAccessible::Role> named;
+    ASSERT_TRUE(RunOptions([&](HWND d) {
+        std::function<void(QAccessibleInterface*, int)> collect = [&](QAccessibleInterface* at, int depth) {
+            if (!at || depth > 6) return;
+            named[at->text(QAccessible::Name).toStdString()] = at->role();
+            for (int i = 0; i < at->childCount(); ++i) collect(at->child(i), depth + 1);
+        };
+        collect(QAccessible::queryAccessibleInterface(QApplication::activeModalWidget()), 0);
+        PressDialogButton(d, IDCANCEL);
+    }));
+    const std::pair<const char*, QAccessible::Role> expected[] = {
+        {"Your name", QAccessible::ComboBox},
+        {"Computer player 2's name", QAccessible::EditableText},
+        {"Computer player 3's name", QAccessible::EditableText},
+        {"Computer player 4's name", QAccessible::EditableText},
+        {"Card set to load", QAccessible::List},
+    };
+    for (const auto& [name, role] : expected) {
+        ASSERT_TRUE(named.count(name)) << name;
+        EXPECT_EQ(named[name], role) << name;
+    }
 }
 
 TEST_F(Options, YellowAndTheSixthCharacterGiveTheComputersTheOnesAfterThem) {

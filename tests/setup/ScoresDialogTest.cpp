@@ -5,6 +5,7 @@
 // over the records file in the game's own program directory.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QColor>
 #include <QFile>
 #include <QScrollBar>
@@ -101,6 +102,24 @@ TEST_F(ScoresDialog, ShowsEveryPlayerByNameLevelByLevel) {
                  Rec("Human", {4}) + Rec("Bo").substr(0, 30));
     EXPECT_EQ(OpenScores(),
               (std::vector<std::string>{"Ada\t0\t0\t0\t0\t0\t0\t12\t0\t0", "Cy\t1\t4\t7\t2\t5\t8\t3\t6\t9"}));
+}
+
+// A screen reader reads the list by its purpose and each line with its
+// headings, not as a row of bare numbers.
+TEST_F(ScoresDialog, AScreenReaderReadsEachLineWithItsHeadings) {
+    WriteRecords(Rec("Cy", {1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    std::string listName, lineName;
+    OpenScores([&](HWND dialog) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ScoresListWidget(dialog));
+        ASSERT_NE(list, nullptr);
+        listName = list->text(QAccessible::Name).toStdString();
+        ASSERT_GT(list->childCount(), 0);
+        lineName = list->child(0)->text(QAccessible::Name).toStdString();
+    });
+    EXPECT_EQ(listName, "Players' records");
+    EXPECT_EQ(lineName,
+              "Cy \u2014 Novice: 1 won, 4 lost, 7 wrong; Intermediate: 2 won, 5 lost, 8 wrong; Expert: 3 won, 6 lost, "
+              "9 wrong");
 }
 
 TEST_F(ScoresDialog, ResetAndDeleteChangeTheSelectedPlayerOnly) {

@@ -6,7 +6,9 @@
 // stored: what the notes paint red is red here too.
 #include <array>
 
+#include "ColourContrast.h"
 #include "SuggestionTestSupport.h"
+#include "services/Brushes.h"
 
 namespace {
 
@@ -22,15 +24,16 @@ struct Row {
 constexpr std::array<Row, 4> ROWS = {{
     {"every player ruled out, never kept with OK", 0, 0x000F, "red", "\u2605 "},
     {"two players ruled out", 0, 0x0003, "none", ""},
-    {"held by computer 2", 3, 0x0001, "green", "\u25CB "},
+    {"held by computer 2", 3, 0x0001, "green", "\u265F "},
     {"the human's own", 1, 0xFFFE, "blue", "\u25CF "},
 }};
 
 class ColourCoding : public SuggestionGame {
 protected:
     static std::string ColourOf(const QImage& picture, PixelRect place) {
-        const std::pair<const char*, QColor> colours[] = {
-            {"red", QColor(255, 0, 0)}, {"blue", QColor(0, 0, 255)}, {"green", QColor(0, 191, 0)}};
+        const std::pair<const char*, QColor> colours[] = {{"red", QColorOf(ENVELOPE_CARD_TEXT)},
+                                                          {"blue", QColorOf(OWN_CARD_TEXT)},
+                                                          {"green", QColorOf(OTHERS_CARD_TEXT)}};
         for (const auto& [name, colour] : colours)
             if (CountNear(picture, place, colour) > 0) return name;
         return "none";
@@ -73,7 +76,8 @@ TEST_F(ColourCoding, FollowsTheNotesAsTheNotesShowThem) {
         for (size_t c = 0; c < ROWS.size(); ++c) {
             EXPECT_EQ(colours[c], ROWS[c].colour) << ROWS[c].what;
             EXPECT_EQ(texts[c].rfind(ROWS[c].mark, 0), 0u) << ROWS[c].what << ": " << texts[c];
-            EXPECT_EQ(texts[c].find("\u2605") == std::string::npos && texts[c].find("\u25CB") == std::string::npos &&
+            EXPECT_EQ(texts[c].find("\u2605") == std::string::npos &&
+                          texts[c].find("\u265F") == std::string::npos &&
                           texts[c].find("\u25CF") == std::string::npos,
                       *ROWS[c].mark == '\0')
                 << ROWS[c].what;

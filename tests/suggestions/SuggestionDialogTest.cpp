@@ -3,7 +3,9 @@
 
 // The human's suggestion dialog, the summons and the asking order, through
 // the real main window offscreen.
+#include "ColourContrast.h"
 #include "SuggestionTestSupport.h"
+#include "services/Brushes.h"
 #include "shell/TurnRounds.h"
 
 namespace {
@@ -151,7 +153,8 @@ TEST_F(Suggestions, CardsAreColouredByTheHumansNotes) {
     // Suspects 0..3: in the envelope, the human's own, computer 2's, open.
     const int16_t entries[4] = {IN_ENVELOPE, 1, 3, 0};
     for (int16_t c = 0; c < 4; ++c) Holder(0)->cell[c] = entries[c];
-    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 191, 0), white(255, 255, 255);
+    const QColor red = QColorOf(ENVELOPE_CARD_TEXT), blue = QColorOf(OWN_CARD_TEXT),
+                 green = QColorOf(OTHERS_CARD_TEXT), white(255, 255, 255);
     for (int16_t coding : {1, 0}) {
         Game.ColorCoding = coding;
         QImage picture;

@@ -11,6 +11,7 @@
 #include "GameWindowFixture.h"
 #include "KeyboardSupport.h"
 #include "notes/Notes.h"
+#include "suggestions/AccusationResult.h"
 #include "suggestions/Announcement.h"
 #include "suggestions/RefutationDialogs.h"
 #include "suggestions/SuggestionDialog.h"
@@ -73,6 +74,14 @@ TEST_F(AccessibleNames, MainWindowNamesItsButtonsAndEachPieceByItsPlayer) {
                               n.name.rfind("Piece " + std::to_string(seat + 1) + ", " + name, 0) == 0);
         EXPECT_TRUE(found) << "piece " << seat + 1;
     }
+    // Each piece on the board says where it stands.
+    const std::string where = ", in a corridor at column " + std::to_string(Game.Players[0].col + 1) + ", row " +
+                              std::to_string(Game.Players[0].row + 1);
+    bool placed = false;
+    for (const Node& n : nodes)
+        placed = placed || (n.name.rfind("Piece 1, ", 0) == 0 && n.name.size() > where.size() &&
+                            n.name.compare(n.name.size() - where.size(), where.size(), where) == 0);
+    EXPECT_TRUE(placed) << where;
 }
 
 TEST_F(AccessibleNames, TurnDialogsNameTheirCardsAndCells) {
@@ -181,6 +190,35 @@ TEST_F(AccessibleNames, TheAboutBoxSaysItsVersionCreditsAndCardSet) {
     EXPECT_TRUE(cardSet);
     ASSERT_FALSE(nodes.empty());
     EXPECT_EQ(nodes[0].name, "About Vestrel");
+}
+
+// The answers drawn as a picture and large letters are text too: the card
+// shown to you or that there was none, who showed whom, the envelope and
+// the verdict.
+TEST_F(AccessibleNames, AnswersAndTheEnvelopeAreNamed) {
+    ASSERT_TRUE(Command(CMD_START_GAME));
+    std::vector<std::vector<Node>> trees;
+    onDialog = [&](const OpenedWindow& w) {
+        if (w.kind != OpenedKind::Dialog) return false;
+        trees.push_back(TreeOf(QApplication::activeModalWidget()));
+        PressDialogButton(w.hwnd, IDOK);
+        return true;
+    };
+    const std::string rook = Game.ComputerNames[1], wren = Game.ComputerNames[2];
+    RunComputerAnswer(MainWindow, {0, 1, CardNumber(WEAPON_FIRST + 2)});
+    RunComputerAnswer(MainWindow, {0, 1, 0});
+    RunOnlookerAnswer(MainWindow, {2, 1, CardNumber(WEAPON_FIRST + 2)});
+    RunOnlookerAnswer(MainWindow, {2, 1, 0});
+    ShowAccusationResult(MainWindow, 0, true);
+    ASSERT_EQ(trees.size(), 5u);
+    EXPECT_TRUE(Has(trees[0], QAccessible::Graphic, rook + " shows you the " + CardName(WEAPON_FIRST + 2)));
+    EXPECT_TRUE(Has(trees[1], QAccessible::Graphic, rook + " has none of these cards"));
+    EXPECT_TRUE(Has(trees[2], QAccessible::Graphic, rook + " shows one of these cards to " + wren));
+    EXPECT_TRUE(Has(trees[3], QAccessible::Graphic, rook + " has none of these cards"));
+    for (int card : {SUSPECT_FIRST + Game.Solution.suspect, WEAPON_FIRST + Game.Solution.weapon,
+                     ROOM_FIRST + Game.Solution.room})
+        EXPECT_TRUE(Has(trees[4], QAccessible::Graphic, "In the envelope: " + CardName(card))) << CardName(card);
+    EXPECT_TRUE(Has(trees[4], QAccessible::Graphic, "CORRECT ... you win!"));
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Speech.h"
+
+#include <optional>
+
+#include "MainWindow.h"
+#include "WhereAmI.h"
+#include "engine/CaseLog.h"
+#include "engine/TurnEngine.h"
+#include "model/GameState.h"
+#include "model/RoomWays.h"
+#include "platform/Windows.h"
+
+namespace {
+
+int Batches = 0;
+std::string Pending;
+std::string LastNews;
+std::optional<GamePhase> SpokenPhase;
+
+void Say(const std::string& text) {
+    if (!text.empty() && MainWindow) AnnounceForScreenReader(MainWindow, text.c_str());
+}
+
+std::string Here() {
+    const PlayerRecord& me = Game.Players[0];
+    return PlaceName(me.col, me.row);
+}
+
+// A move out of a room begins on its door, where any key but the one out
+// ends the move in the room; a 12 may go into any room.
+std::string MoveBeginsSentence() {
+    if (!Game.Moving || Game.StepsTaken != 0) return "";
+    const PlayerRecord& me = Game.Players[0];
+    std::string text;
+    if (IsOnBoard(me.col, me.row) && IsDoor(me.col, me.row) && RoomAt(me.col, me.row) >= 0)
+        text = std::string(KeyName(ExitDirection(RoomAt(me.col, me.row)))) + " steps out of " + Here() +
+               "; any other key ends the move in the room.";
+    if (MayGoIntoAnyRoom())
+        text += std::string(text.empty() ? "" : " ") + "Return chooses any room to go into.";
+    return text;
+}
+
+std::string PhaseSentence(GamePhase phase) {
+    switch (phase) {
+        case GamePhase::HumanBeforeRoll: {
+            std::string text = "Your turn, round " + std::to_string(Game.Round) + ", in " + Here() + ": ";
+            return text +
+                   (CanSuggest() ? "Suspect, Roll Dice, Accuse or Done!." : "Roll Dice, Accuse or Done!.");
+        }
+        case GamePhase::HumanAfterMove:
+            return "Your move ends in " + Here() +
+                   (CanSuggest() ? ": Suspect, Accuse or Done!." : ": Accuse or Done!.");
+        case GamePhase::HumanMoving:
+            return MoveBeginsSentence();
+        case GamePhase::HumanSuggested:
+            return "Done! passes the turn.";
+        case GamePhase::ComputerDone:
+            return "Done! goes on to the next player.";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void Announce(const std::string& text) {
+    if (text.empty()) return;
+    if (Batches == 0) return Say(text);
+    if (!Pending.empty()) Pending += Pending.back() == '.' || Pending.back() == ':' ? " " : ". ";
+    Pending += text;
+}
+
+SpeechBatch::SpeechBatch() { ++Batches; }
+
+SpeechBatch::~SpeechBatch() {
+    if (--Batches > 0) return;
+    std::string text;
+    text.swap(Pending);
+    Say(text);
+}
+
+void SpeakNews(const char* text) {
+    const std::string news = text ? text : "";
+    if (news == LastNews) return;
+    LastNews = news;
+    // The steps left are said at every step: short, and what a walker needs.
+    std::size_t start = news.find_first_not_of(' ');
+    if (start != std::string::npos) Announce(news.substr(start));
+}
+
+void SpeakPhase() {
+    if (SpokenPhase == Game.Phase) return;
+    SpokenPhase = Game.Phase;
+    Announce(PhaseSentence(Game.Phase));
+}
+
+void ForgetSpokenPhase() {
+    SpokenPhase.reset();
+    LastNews.clear();
+}
+
+void SpeakRefusedStep(StepDirection direction) {
+    const PlayerRecord& me = Game.Players[0];
+    int col = me.col, row = me.row;
+    switch (direction) {
+        case StepDirection::Left:
+            --col;
+            break;
+        case StepDirection::Up:
+            --row;
+            break;
+        case StepDirection::Right:
+            ++col;
+            break;
+        case StepDirection::Down:
+            ++row;
+            break;
+    }
+    std::string why = "a wall";
+    if (!IsOnBoard(col, row))
+        why = "the edge of the board";
+    else if (IsOccupied(static_cast<int16_t>(col), static_cast<int16_t>(row)))
+        why = "a piece stands there";
+    else if (IsDoor(static_cast<int16_t>(col), static_cast<int16_t>(row)))
+        why = "a door is entered from in front of it";
+    MessageBeep();
+    Announce(std::string("Blocked: no step ") + KeyName(direction) + ", " + why + ".");
+}
+
+void SpeakSummons(std::size_t firstEvent) {
+    const auto& events = CaseLogEvents();
+    for (std::size_t i = firstEvent; i < events.size(); ++i) {
+        const CaseEvent& e = events[i];
+        if (e.kind != CaseEventKind::Summoned || e.player != 0 || e.room < 0) continue;
+        const int16_t by = Game.CurrentPlayer;
+        std::string who = by > 0 && by < PLAYER_COUNT ? std::string(Game.ComputerNames[by]) : "A suggestion";
+        Announce(who + " calls you into " + Here() + ".");
+    }
+}
