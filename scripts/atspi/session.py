@@ -29,13 +29,6 @@ class MissingTool(StartError):
     """A program or library the desktop needs is not installed."""
 
 
-def _free_display(first=61):
-    for n in range(first, 200):
-        if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
-            return ":%d" % n
-    raise StartError("no free X display between :%d and :199" % first)
-
-
 def _wait(what, ready, seconds=10.0):
     end = time.time() + seconds
     while time.time() < end:
@@ -91,11 +84,7 @@ class Session:
             raise StartError("%s is not an executable" % self.program)
         env = os.environ
         # X server
-        display = _free_display()
-        self._spawn("xvfb", ["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"])
-        env["DISPLAY"] = display
-        _wait("Xvfb", lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
-                                             check=False).returncode == 0)
+        display = self._start_x()
         # private folders; GSettings in memory so nothing is written to dconf
         for var, sub in (("XDG_RUNTIME_DIR", "run"), ("XDG_CONFIG_HOME", "config"),
                          ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"), ("XDG_STATE_HOME", "state")):
@@ -144,6 +133,23 @@ class Session:
             return (n in LEFT_BEHIND or ".sav.new-" in n or not os.path.isfile(path)
                     or os.access(path, os.X_OK))
         return {n for n in names if skipped(n)}
+
+    def _start_x(self):
+        """Xvfb on a display it picks itself (-displayfd): no race with another
+        server starting at the same moment, such as a test running beside this one."""
+        rd, wr = os.pipe()
+        xvfb = self._spawn("xvfb", ["Xvfb", "-displayfd", str(wr), "-screen", "0", "1280x1024x24",
+                                    "-nolisten", "tcp", "-noreset"], pass_fds=(wr,))
+        os.close(wr)
+        with os.fdopen(rd) as f:
+            number = f.readline().strip()  # written once the server listens; empty when it failed
+        if not number.isdigit():
+            xvfb.wait(5)
+            raise StartError("Xvfb did not start (see %s)" % os.path.join(self.tmp, "xvfb.log"))
+        os.environ["DISPLAY"] = ":" + number
+        _wait("Xvfb", lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                             check=False).returncode == 0)
+        return os.environ["DISPLAY"]
 
     def game_output(self, lines=20):
         try:
