@@ -168,7 +168,7 @@ class Player:
             return "won"
         if "you lose" in words:
             return "lost (wrong accusation)"
-        m = re.search(r"(\S[^|]*?) wins!", words) or re.search(r"^(.+?) accuses ", words)
+        m = re.search(r"([^|]+?) wins!", words) or re.search(r"^([^|]+?) accuses ", words)
         if m and m.group(1) != "You":  # only a right accusation of a computer's shows this window
             return "lost (%s accused first)" % m.group(1).strip()
         return None

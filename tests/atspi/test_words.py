@@ -10,6 +10,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from atspi.casebook import Casebook, card_of_button, parse_cell  # noqa: E402
+from atspi.player import Player  # noqa: E402 - imports gi, but connects to nothing
 from atspi.position import Position  # noqa: E402
 
 PLAYERS = ["Human", "Inspector Rook", "Sergeant Wren", "Agent Kestrel"]
@@ -71,6 +72,16 @@ class WordsTest(unittest.TestCase):
         for said, room, left, twelve, ways in cases:
             p = Position(said)
             self.assertEqual((p.room, p.steps_left, p.twelve, p.ways), (room, left, twelve, ways), said)
+
+    def test_verdicts(self):
+        for words, result in [
+            ("You accuse A, in the B,\nusing the C | In the envelope: A | CORRECT ... you win! | OK", "won"),
+            ("You accuse A, in the B,\nusing the C | INCORRECT ... you lose | OK", "lost (wrong accusation)"),
+            ("Agent Kestrel accuses A, in the B,\nusing the C | In the envelope: A | Agent Kestrel wins! | OK",
+             "lost (Agent Kestrel accused first)"),
+            ("You accuse A, in the B,\nusing the C | OK", None),  # not said: the case log is asked
+        ]:
+            self.assertEqual(Player.read_result(words), result, words)
 
 
 if __name__ == "__main__":
