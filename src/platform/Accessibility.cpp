@@ -120,9 +120,11 @@ BOOL AnnounceForScreenReader(HWND window, LPCSTR text) {
         if ((announcer = dynamic_cast<Announcer*>(child))) break;
     if (!announcer) announcer = new Announcer(top);
     announcer->said = FromUtf8(text);
-    // Shown anew, named anew: a reader that listens for either hears it.
-    announcer->hide();
-    announcer->show();
+    if (!QAccessible::isActive()) return TRUE;  // nobody listens: kept to be read later
+    // Shown anew, named anew: a reader that listens for either hears it. The
+    // events alone: the widget never really hides, so nothing is repainted.
+    QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
     QAccessibleEvent named(announcer, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     return TRUE;

@@ -6,19 +6,60 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <vector>
 
+#include "internal/DefaultButton.h"
+#include "internal/DialogControls.h"
+#include "internal/DialogNavigation.h"
 #include "internal/Objects.h"
 
-void PushControl::paintEvent(QPaintEvent* e) {
+namespace {
+
+bool IsArrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+// An Alt letter of a label or a group box that is its own (not an ambiguous one).
+bool IsOwnAltLetter(QEvent* e) {
+    return e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(e)->isAmbiguous();
+}
+
+}  // namespace
+
+void PushControl::paintEvent(QPaintEvent*) {
     ApplyControlColors(this, CTLCOLOR_BTN);
-    QPushButton::paintEvent(e);
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The style draws a default button as it draws the focus: the default
+    // button gets a dark border of its own instead.
+    option.features &= ~QStyleOptionButton::DefaultButton;
+    p.drawControl(QStyle::CE_PushButton, option);
+    if (!isDefault()) return;
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal width = 2;
+    const QColor dark =
+        isEnabled() ? QColor(24, 24, 24) : palette().color(QPalette::Disabled, QPalette::ButtonText);
+    p.setPen(QPen(dark, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), 3, 3);
+}
+
+void PushControl::focusInEvent(QFocusEvent* e) {
+    QPushButton::focusInEvent(e);
+    RefreshDefaultButton(DialogOfControl(WindowOfWidget(this)));
+}
+
+void PushControl::focusOutEvent(QFocusEvent* e) {
+    QPushButton::focusOutEvent(e);
+    RefreshDefaultButton(DialogOfControl(WindowOfWidget(this)));
 }
 
 void PushControl::keyPressEvent(QKeyEvent* e) {
-    const bool arrow = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right || e->key() == Qt::Key_Up ||
-                       e->key() == Qt::Key_Down;
+    const bool arrow = IsArrowKey(e->key());
     HWND self = WindowOfWidget(this);
     WindowObject* parent = self ? LiveWindow(self->parent) : nullptr;
     if (arrow && parent && parent->kind == WindowKind::ClassWindow) {
@@ -59,6 +100,15 @@ void RadioControl::paintEvent(QPaintEvent* e) {
     QRadioButton::paintEvent(e);
 }
 
+void RadioControl::keyPressEvent(QKeyEvent* e) {
+    HWND self = WindowOfWidget(this);
+    if (IsArrowKey(e->key()) && DialogOfControl(self)) {
+        MoveInRadioGroup(self, e->key() == Qt::Key_Down || e->key() == Qt::Key_Right);
+        return;
+    }
+    QRadioButton::keyPressEvent(e);
+}
+
 void CheckControl::nextCheckState() {
     if (automatic_) QCheckBox::nextCheckState();
 }
@@ -71,6 +121,18 @@ void CheckControl::paintEvent(QPaintEvent* e) {
 void GroupControl::paintEvent(QPaintEvent* e) {
     ApplyControlColors(this, CTLCOLOR_BTN);
     QGroupBox::paintEvent(e);
+}
+
+bool GroupControl::event(QEvent* e) {
+    if (!IsOwnAltLetter(e)) return QGroupBox::event(e);
+    FocusAfterLabel(WindowOfWidget(this));
+    return true;
+}
+
+bool StaticControl::event(QEvent* e) {
+    if (!IsOwnAltLetter(e)) return QLabel::event(e);
+    FocusAfterLabel(WindowOfWidget(this));
+    return true;
 }
 
 void StaticControl::paintEvent(QPaintEvent* e) {

@@ -8,6 +8,8 @@
 
 #include "Window.h"
 #include "internal/ControlWidgets.h"
+#include "internal/DialogControls.h"
+#include "internal/DialogLabels.h"
 #include "internal/Objects.h"
 
 namespace {
@@ -294,11 +296,12 @@ HWND CreateControl(WindowObject* parent, const std::string& className, const QSt
     widget->setParent(parent->widget);
     widget->setFont(SystemFont());
     widget->setGeometry(x, y, width, height);
-    // A static text never takes the focus unless it is a tab stop; a label
-    // that could would also lay its text out as a document at every change.
+    // Statics (texts, frames, pictures) and group boxes never take the focus
+    // unless a static is a tab stop (a picture that takes keys); a label that
+    // could would also lay its text out as a document at every change.
     const bool tabStop = (style & WS_TABSTOP) != 0;
-    widget->setFocusPolicy(tabStop ? Qt::StrongFocus
-                                   : w->control == ControlClass::Static ? Qt::NoFocus : Qt::ClickFocus);
+    const bool neverFocused = w->control == ControlClass::Static || IsGroupBox(w);
+    widget->setFocusPolicy(tabStop ? Qt::StrongFocus : neverFocused ? Qt::NoFocus : Qt::ClickFocus);
     widget->setProperty(BasePaletteProperty, QVariant::fromValue(widget->palette()));
     widget->setEnabled(!(style & WS_DISABLED));
     widget->setVisible((style & WS_VISIBLE) != 0);
@@ -356,6 +359,7 @@ QString ControlTextOf(WindowObject* w) {
 
 void SetControlTextOf(WindowObject* w, const QString& text) {
     QWidget* widget = w->widget;
+    const bool isLabel = IsTextStatic(w) || IsGroupBox(w);
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(text);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
@@ -366,6 +370,7 @@ void SetControlTextOf(WindowObject* w, const QString& text) {
         edit->SetTextWhole(text);
     else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->isEditable())
         combo->setEditText(text);
+    if (WindowObject* dialog = isLabel ? DialogOfControl(w) : nullptr) RenameByLabels(dialog);
 }
 
 void ApplyControlColors(QWidget* control, UINT type) {

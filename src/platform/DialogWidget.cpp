@@ -11,6 +11,8 @@
 
 #include "Dialogs.h"
 #include "Window.h"
+#include "internal/DefaultButton.h"
+#include "internal/DialogNavigation.h"
 #include "internal/Objects.h"
 
 DialogWidget::DialogWidget(QWidget* owner) : QDialog(owner) {}
@@ -83,12 +85,9 @@ void DialogWidget::keyPressEvent(QKeyEvent* e) {
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         // The default push button, else IDOK; nothing when that button is disabled.
-        int id = IDOK;
-        for (HWND child : h->children)
-            if (LiveWindow(child) && child->control == ControlClass::Button &&
-                (child->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-                id = child->id;
-        HWND button = GetDlgItem(h, id);
+        HWND button = CurrentDefaultButton(h);
+        const int id = button ? button->id : IDOK;
+        if (!button) button = GetDlgItem(h, id);
         if (button && !IsWindowEnabled(button)) return;
         SendMessage(h, WM_COMMAND, MAKEWPARAM(id, 0), reinterpret_cast<LPARAM>(button));
         return;
@@ -119,6 +118,11 @@ void DialogWidget::changeEvent(QEvent* e) {
         showNormal();
         activateWindow();
     });
+}
+
+bool DialogWidget::focusNextPrevChild(bool next) {
+    HWND h = WindowOfWidget(this);
+    return h && MoveToNextTabStop(h, focusWidget(), next);
 }
 
 void DialogWidget::reject() {

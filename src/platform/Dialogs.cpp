@@ -12,6 +12,8 @@
 #include "Dialogs.h"
 #include "Modules.h"
 #include "Window.h"
+#include "internal/DialogLabels.h"
+#include "internal/DialogNavigation.h"
 #include "internal/DialogTemplate.h"
 #include "internal/DialogWidget.h"
 #include "internal/FontMeasures.h"
@@ -90,13 +92,8 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, co
         // Controls of the template speak in its font; those a procedure makes keep the system font.
         if (control && t.fontPoints > 0) control->widget->setFont(font);
     }
+    ConnectDialogLabels(w);
     return w;
-}
-
-HWND FirstTabStop(WindowObject* dialog) {
-    for (HWND c : dialog->children)
-        if (LiveWindow(c) && (c->style & WS_TABSTOP) && c->widget && c->widget->isEnabled()) return c;
-    return nullptr;
 }
 
 // Templates parsed before, by their text: a game opens the same few dialogs
@@ -124,9 +121,10 @@ INT_PTR RunDialog(const QByteArray& bytes, const std::string& name, HWND owner, 
         return -1;
     }
     HWND h = CreateDialogWindow(*parsed, owner, proc, name);
-    HWND focus = FirstTabStop(h);
+    HWND focus = FirstDialogTabStop(h);
+    // Into a radio group at the button the procedure checked meanwhile.
     if (SendMessage(h, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), param) && focus && LiveWindow(focus))
-        focus->widget->setFocus(Qt::OtherFocusReason);
+        TabStopOf(focus)->widget->setFocus(Qt::OtherFocusReason);
     INT_PTR result = 0;
     if (LiveWindow(h) && !h->ended) {
         PushModal(h);

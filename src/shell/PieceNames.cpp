@@ -51,9 +51,10 @@ void PlacePieceNames() {
         const PlayerRecord& p = Game.Players[seat];
         MoveWindow(PieceNames[seat], BOARD_LEFT + SQUARE_SIZE * p.col, SQUARE_SIZE * p.row, SQUARE_SIZE,
                    SQUARE_SIZE, FALSE);
-        // Where it stands, too: the board itself is only drawn.
+        // Where it stands, too: the board itself is only drawn. A name, not
+        // the static's text, so a step repaints nothing.
         const std::string name = DescribeSeatPiece(seat) + ", in " + PlaceName(p.col, p.row);
-        SetWindowText(PieceNames[seat], name.c_str());
+        SetAccessibleName(PieceNames[seat], name.c_str());
     }
 }
 

@@ -106,10 +106,10 @@ TEST_F(Startup, RightAfterStartTheGameIsSetUpButNotStarted) {
         UINT id;
         const char* text;
         int state;
-    } items[] = {{1003, "&Scores...", MF_ENABLED},       {1005, "E&xit", MF_ENABLED},
-                 {1006, "&New Game", MF_ENABLED},        {1013, "&See Hand...", MF_GRAYED},
-                 {1008, "&Undo Move", MF_GRAYED},        {1014, "&Options...", MF_ENABLED},
-                 {1009, "Start &Game", MF_ENABLED},      {1001, "&Help", MF_ENABLED},
+    } items[] = {{1003, "&Scores...\tCtrl+H", MF_ENABLED}, {1005, "E&xit\tCtrl+Q", MF_ENABLED},
+                 {1006, "&New Game\tCtrl+N", MF_ENABLED},  {1013, "&See Hand...", MF_GRAYED},
+                 {1008, "&Undo Move\tCtrl+Z", MF_GRAYED},  {1014, "&Options...", MF_ENABLED},
+                 {1009, "Start &Game", MF_ENABLED},        {1001, "&Help\tF1", MF_ENABLED},
                  {1015, "&Characters...", MF_ENABLED},   {1016, "&Weapons...", MF_ENABLED},
                  {1017, "&Motives...", MF_ENABLED},      {1018, "&Locations...", MF_ENABLED},
                  {1002, "&About Vestrel...", MF_ENABLED}};

@@ -105,21 +105,21 @@ TEST_F(HintWindow, OkLeavesTheNotesAsTheyWere) {
     EXPECT_EQ(Game.KnowledgeHeads[0]->cell[envelope], 0);
 }
 
-TEST_F(HintWindow, CtrlHOpensItWhileTheMenuItemIsEnabled) {
+TEST_F(HintWindow, HOpensItWhileTheMenuItemIsEnabled) {
     QMainWindow* frame = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* candidate = qobject_cast<QMainWindow*>(w); candidate && candidate->isVisible())
             frame = candidate;
     ASSERT_NE(frame, nullptr);
     QApplication::setActiveWindow(frame);
-    auto ctrlH = [&] {
-        QTest::keyClick(frame, Qt::Key_H, Qt::ControlModifier);
+    auto h = [&] {
+        QTest::keyClick(frame, Qt::Key_H);
         PumpMessages();
     };
-    ctrlH();
+    h();
     EXPECT_TRUE(seen.empty());  // gray before the game: the key does nothing
     Command(CMD_START_GAME);
-    ctrlH();
+    h();
     EXPECT_EQ(seen.size(), 1u);
     // The key is no step: the piece has not moved.
     EXPECT_EQ(Where(0), StartSquares[0]);

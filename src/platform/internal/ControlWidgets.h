@@ -21,14 +21,20 @@ public:
     using QPushButton::QPushButton;
 
 protected:
+    // The default button has a dark border of its own, apart from the
+    // style's focus look.
     void paintEvent(QPaintEvent* e) override;
     // In a class window the arrow keys go on to the window: only a dialog
     // moves between its buttons with them.
     void keyPressEvent(QKeyEvent* e) override;
+    // In a dialog the push button with the focus is the default one.
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 // Automatic radio buttons mark themselves within their group on a click;
-// plain ones only report the click.
+// plain ones only report the click. In a dialog the arrow keys move to the
+// group's next button and click it.
 class RadioControl : public QRadioButton {
 public:
     explicit RadioControl(bool automatic) : automatic_(automatic) { setAutoExclusive(false); }
@@ -36,6 +42,7 @@ public:
 protected:
     void nextCheckState() override;
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool automatic_;
@@ -53,14 +60,18 @@ private:
     bool automatic_;
 };
 
+// A group box's Alt letter leads to the first Tab stop after it.
 class GroupControl : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
 };
 
+// A label's Alt letter (it has one once it labels a control) leads to the
+// first Tab stop after it.
 class StaticControl : public QLabel {
 public:
     explicit StaticControl(DWORD type) : type_(type) {}
@@ -68,6 +79,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     DWORD type_;
