@@ -199,7 +199,7 @@ class Player:
 
     def mark_hints(self):
         """Setup > Hint works out what the notes prove; Mark in Notes writes it in."""
-        self.desk.keys("ctrl+h", window=self.main())
+        self.desk.keys("alt+s", "h", window=self.main())
         dlg = self.wait_dialog(r"^Hint$")
         mark = tree.find(dlg, "push button", r"^Mark in Notes$")
         facts = " | ".join(tree.label(n) for n in tree.find_all(dlg, "list item"))
@@ -233,10 +233,18 @@ class Player:
         self.wait_no_dialog(dlg)
 
     def name_cards(self, dlg, chosen):
-        """Chooses each card of `chosen` by Tab and Space, then the default button."""
-        for card in chosen.values():
-            node = self.tab_to(dlg, lambda n, card=card: card_of_button(n) == card)
-            if "checked" not in tree.states(node):
+        """Chooses the card `chosen` names for each category, then the default
+        button. Each group of radio buttons is one Tab stop; the arrows move
+        within it and choose the button they land on."""
+        for cat, card in chosen.items():
+            cards = [c for c, _ in self.groups(dlg).get(cat, [])]
+            self.tab_to(dlg, lambda n, cards=cards: card_of_button(n) in cards)
+            for _ in range(len(cards) + 1):
+                f = self.focused(dlg)
+                if f is not None and card_of_button(tree.name(f)) == card:
+                    break
+                self.desk.keys("Down", window=dlg, pause=0.03)
+            if "checked" not in tree.states(self.focused(dlg)):
                 self.desk.keys("space", window=dlg)
         groups = self.groups(dlg)
         picked = {cat: [c for c, n in cards if "checked" in tree.states(n)] for cat, cards in groups.items()}
