@@ -20,6 +20,7 @@ struct DiceState {
     int16_t ticks;
     int16_t total;
     RECT area;
+    bool stopSaid;  // the stop has been announced
 };
 DiceState Dice{};
 
@@ -34,7 +35,7 @@ void NameDice(HWND dialog);
 void InitDice(HWND dialog) {
     RECT client{};
     GetClientRect(dialog, &client);
-    Dice = {{0, 0}, {0, 0}, 0, 0, {client.left, client.top, 100, client.bottom}};
+    Dice = {{0, 0}, {0, 0}, 0, 0, {client.left, client.top, 100, client.bottom}, false};
     DiceName.clear();
     NameDice(dialog);
     if (!SetTimer(dialog, DICE_TIMER, 100, nullptr)) Throw();  // no timer: thrown at once, no turning
@@ -47,15 +48,24 @@ void TurnDice(HWND dialog) {
     InvalidateRect(dialog, &Dice.area, TRUE);
 }
 
-// What the faces drawn say, for a screen reader: "Dice: 3 and 5, 8 in all".
+// What the faces drawn say, for a screen reader: "Dice: 3 and 5, 8 in all",
+// and ", stopped" once they turn no more. The stop is announced once: a
+// player who cannot see the dice knows when OK takes their total.
 void NameDice(HWND dialog) {
+    const bool shown = Dice.painted[0] >= 1 && Dice.painted[1] >= 1;
     std::string name = "Dice";
-    if (Dice.painted[0] >= 1 && Dice.painted[1] >= 1)
+    if (shown)
         name += ": " + std::to_string(Dice.painted[0]) + " and " + std::to_string(Dice.painted[1]) + ", " +
                 std::to_string(Dice.painted[0] + Dice.painted[1]) + " in all";
+    const bool stopped = shown && Dice.ticks >= DICE_TURNS;
+    if (stopped) name += ", stopped";
     if (name == DiceName) return;
     DiceName = name;
     SetAccessibleName(dialog, name.c_str());
+    if (stopped && !Dice.stopSaid) {
+        Dice.stopSaid = true;
+        AnnounceForScreenReader(dialog, (name.substr(std::string("Dice: ").size()) + ": OK takes them.").c_str());
+    }
 }
 
 void PaintDice(HWND dialog) {

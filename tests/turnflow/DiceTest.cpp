@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The dice dialog: ten turns of the faces, OK only.
+#include <QAccessible>
+#include <QApplication>
+#include <QWidget>
 #include <algorithm>
 
 #include "GameWindowFixture.h"
@@ -36,6 +39,16 @@ TEST_F(GameWindow, TenTicksTurnTheFacesThenTheyStayAndOkGivesTheirSum) {
         const QImage after = GrabWindowImage(dialog);
         EXPECT_NE(before.copy(18, 14, 32, 32), after.copy(18, 14, 32, 32));  // the first die is drawn
         EXPECT_NE(before.copy(62, 14, 32, 32), after.copy(62, 14, 32, 32));  // and the second
+        // Stopped, the dice say so to a screen reader: in their name, and once aloud.
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget());
+        const std::string sum = std::to_string(shown[0]) + " and " + std::to_string(shown[1]) + ", " +
+                                std::to_string(shown[0] + shown[1]) + " in all, stopped";
+        EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Dice: " + sum);
+        std::string said;
+        for (int i = 0; i < box->childCount(); ++i)
+            if (box->child(i)->role() == QAccessible::Notification)
+                said = box->child(i)->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(said, sum + ": OK takes them.");
         PressDialogButton(dialog, IDOK);
     };
     const int16_t total = ThrowDice(MainWindow);
