@@ -34,8 +34,9 @@ void InitDialog(HWND dialog, const WatchedAnswerArgs* args) {
     ShowSuggestedCardNames(dialog);
     // What the picture area shows, in words: the card, or that there was none.
     const std::string shower = Game.ComputerNames[Shown.shower];
-    const std::string words = Shown.card > 0 ? shower + " shows you the " + CardNameOf(CardIndexOfNumber(Shown.card))
-                                             : shower + " has none of these cards";
+    const std::string words = Shown.card > 0
+                                  ? shower + " shows you a card: " + CardNameOf(CardIndexOfNumber(Shown.card))
+                                  : shower + " has none of these cards";
     NamePicture(dialog, words, CardAreaX + ANSWER_PICTURE_DX, COMPUTER_SHOWS_PICTURE_Y, CARD_BITMAP_WIDTH,
                 CARD_BITMAP_HEIGHT, ANSWER_PICTURE_NAME);
 }

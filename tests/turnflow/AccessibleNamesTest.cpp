@@ -211,7 +211,7 @@ TEST_F(AccessibleNames, AnswersAndTheEnvelopeAreNamed) {
     RunOnlookerAnswer(MainWindow, {2, 1, 0});
     ShowAccusationResult(MainWindow, 0, true);
     ASSERT_EQ(trees.size(), 5u);
-    EXPECT_TRUE(Has(trees[0], QAccessible::Graphic, rook + " shows you the " + CardName(WEAPON_FIRST + 2)));
+    EXPECT_TRUE(Has(trees[0], QAccessible::Graphic, rook + " shows you a card: " + CardName(WEAPON_FIRST + 2)));
     EXPECT_TRUE(Has(trees[1], QAccessible::Graphic, rook + " has none of these cards"));
     EXPECT_TRUE(Has(trees[2], QAccessible::Graphic, rook + " shows one of these cards to " + wren));
     EXPECT_TRUE(Has(trees[3], QAccessible::Graphic, rook + " has none of these cards"));
