@@ -118,7 +118,10 @@ BOOL AnnounceForScreenReader(HWND window, LPCSTR text) {
     Announcer* announcer = nullptr;
     for (QObject* child : top->children())
         if ((announcer = dynamic_cast<Announcer*>(child))) break;
-    if (!announcer) announcer = new Announcer(top);
+    if (!announcer) {
+        announcer = new Announcer(top);
+        announcer->show();  // once: a child made after its window shows starts hidden
+    }
     announcer->said = FromUtf8(text);
     if (!QAccessible::isActive()) return TRUE;  // nobody listens: kept to be read later
     // Shown anew, named anew: a reader that listens for either hears it. The
