@@ -28,13 +28,17 @@ bool StandsOnApproachOf(int16_t room) {
     return room == 0 && here == DoorApproach[0];  // room 0's top door
 }
 
-bool TryStep(int16_t dcol, int16_t drow) {
-    const Square to{static_cast<int16_t>(Human().col + dcol), static_cast<int16_t>(Human().row + drow)};
-    if (!HumanStepAllowed(to, drow != 0)) return false;
+bool TryStepTo(Square to, bool vertical) {
+    if (!HumanStepAllowed(to, vertical)) return false;
     Human().col = to.col;
     Human().row = to.row;
     ++Game.StepsTaken;
     return true;
+}
+
+bool TryStep(int16_t dcol, int16_t drow) {
+    return TryStepTo({static_cast<int16_t>(Human().col + dcol), static_cast<int16_t>(Human().row + drow)},
+                     drow != 0);
 }
 
 }  // namespace
@@ -48,13 +52,27 @@ bool HumanStepAllowed(Square to, bool vertical) {
     return !IsRoom(to.col, to.row);
 }
 
-void HumanArrowKey(StepDirection direction) {
+Square StepTarget(Square from, StepDirection direction) {
     switch (direction) {
-        case StepDirection::Left: TryStep(-1, 0); break;
-        case StepDirection::Up: TryStep(0, -1); break;
-        case StepDirection::Right: TryStep(1, 0); break;
-        case StepDirection::Down: TryStep(0, 1); break;
+        case StepDirection::Left:
+            --from.col;
+            break;
+        case StepDirection::Up:
+            --from.row;
+            break;
+        case StepDirection::Right:
+            ++from.col;
+            break;
+        case StepDirection::Down:
+            ++from.row;
+            break;
     }
+    return from;
+}
+
+void HumanArrowKey(StepDirection direction) {
+    const bool vertical = direction == StepDirection::Up || direction == StepDirection::Down;
+    TryStepTo(StepTarget({Human().col, Human().row}, direction), vertical);
 }
 
 bool MayGoIntoAnyRoom() { return HumanMoveAcceptsInput() && Game.MoveAllowance == ROLL_OF_TWELVE; }

@@ -17,6 +17,9 @@ inline constexpr int16_t ROLL_OF_TWELVE = 12;
 // The four directions of the arrow keys; the window maps its keys onto them.
 enum class StepDirection { Left, Up, Right, Down };
 
+// The square one step from `from` in that direction (off the board too).
+Square StepTarget(Square from, StepDirection direction);
+
 // A move is open and has steps left: keys and double-clicks are the move's.
 bool HumanMoveAcceptsInput();
 

@@ -11,15 +11,9 @@
 
 namespace {
 
-struct Step {
-    int16_t dcol, drow;
-    StepDirection key;
-};
 // Tried in this order, so equal ways always name the same first key.
-constexpr std::array<Step, 4> Steps{{{-1, 0, StepDirection::Left},
-                                     {0, -1, StepDirection::Up},
-                                     {1, 0, StepDirection::Right},
-                                     {0, 1, StepDirection::Down}}};
+constexpr std::array<StepDirection, 4> Keys{StepDirection::Left, StepDirection::Up, StepDirection::Right,
+                                            StepDirection::Down};
 
 struct Reached {
     int16_t steps = -1;
@@ -41,13 +35,13 @@ std::vector<RoomWay> WaysToRooms(Square from) {
         const Square at = queue.front();
         queue.pop_front();
         const Reached here = reached[at.col][at.row];
-        for (const Step& s : Steps) {
-            const Square to{static_cast<int16_t>(at.col + s.dcol), static_cast<int16_t>(at.row + s.drow)};
+        for (const StepDirection key : Keys) {
+            const Square to = StepTarget(at, key);
             if (!IsOnBoard(to.col, to.row) || reached[to.col][to.row].steps >= 0) continue;
-            if (!HumanStepAllowed(to, s.drow != 0)) continue;
+            if (!HumanStepAllowed(to, to.col == at.col)) continue;
             Reached& next = reached[to.col][to.row];
             next.steps = static_cast<int16_t>(here.steps + 1);
-            next.first = here.steps == 0 ? s.key : here.first;
+            next.first = here.steps == 0 ? key : here.first;
             const int16_t room = RoomAt(to.col, to.row);
             if (room < 0) {
                 queue.push_back(to);

@@ -71,26 +71,12 @@ void PushControl::keyPressEvent(QKeyEvent* e) {
 
 void RadioControl::nextCheckState() {
     if (!automatic_) return;
-    HWND self = WindowOfWidget(this);
-    WindowObject* parent = self ? LiveWindow(self->parent) : nullptr;
-    if (parent) {
-        // The group runs from the control with WS_GROUP at or before this one
-        // up to the next control with WS_GROUP.
-        const auto& kids = parent->children;
-        auto at = std::find(kids.begin(), kids.end(), self);
-        if (at != kids.end()) {
-            auto first = at;
-            while (first != kids.begin() && !((*first)->style & WS_GROUP)) --first;
-            auto last = at + 1;
-            while (last != kids.end() && !((*last)->style & WS_GROUP)) ++last;
-            for (auto it = first; it != last; ++it) {
-                if (*it == self || !LiveWindow(*it)) continue;
-                if (((*it)->style & BS_TYPEMASK) != BS_AUTORADIOBUTTON ||
-                    (*it)->control != ControlClass::Button)
-                    continue;
-                if (auto* radio = qobject_cast<QRadioButton*>((*it)->widget.data())) radio->setChecked(false);
-            }
-        }
+    // The automatic buttons of its group lose their marks.
+    for (HWND other : GroupOfControl(WindowOfWidget(this))) {
+        if (!LiveWindow(other) || other->widget == this || ButtonType(other) != BS_AUTORADIOBUTTON ||
+            other->control != ControlClass::Button)
+            continue;
+        if (auto* radio = qobject_cast<QRadioButton*>(other->widget.data())) radio->setChecked(false);
     }
     setChecked(true);
 }

@@ -69,6 +69,15 @@ std::vector<TabStop> TabStops(WindowObject* dialog) {
 
 }  // namespace
 
+std::vector<HWND> GroupOfControl(HWND control) {
+    WindowObject* parent = LiveWindow(control) ? LiveWindow(control->parent) : nullptr;
+    const auto at = parent ? IndexInDialog(parent, control) : std::nullopt;
+    if (!at) return {control};
+    const auto [begin, end] = GroupAround(parent->children, *at);
+    return {parent->children.begin() + static_cast<std::ptrdiff_t>(begin),
+            parent->children.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
 HWND FirstDialogTabStop(WindowObject* dialog) {
     const std::vector<TabStop> stops = TabStops(dialog);
     return stops.empty() ? nullptr : stops.front().target;

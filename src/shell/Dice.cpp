@@ -53,18 +53,18 @@ void TurnDice(HWND dialog) {
 // player who cannot see the dice knows when OK takes their total.
 void NameDice(HWND dialog) {
     const bool shown = Dice.painted[0] >= 1 && Dice.painted[1] >= 1;
-    std::string name = "Dice";
-    if (shown)
-        name += ": " + std::to_string(Dice.painted[0]) + " and " + std::to_string(Dice.painted[1]) + ", " +
-                std::to_string(Dice.painted[0] + Dice.painted[1]) + " in all";
     const bool stopped = shown && Dice.ticks >= DICE_TURNS;
-    if (stopped) name += ", stopped";
+    std::string faces;
+    if (shown)
+        faces = std::to_string(Dice.painted[0]) + " and " + std::to_string(Dice.painted[1]) + ", " +
+                std::to_string(Dice.painted[0] + Dice.painted[1]) + " in all" + (stopped ? ", stopped" : "");
+    const std::string name = shown ? "Dice: " + faces : "Dice";
     if (name == DiceName) return;
     DiceName = name;
     SetAccessibleName(dialog, name.c_str());
     if (stopped && !Dice.stopSaid) {
         Dice.stopSaid = true;
-        AnnounceForScreenReader(dialog, (name.substr(std::string("Dice: ").size()) + ": OK takes them.").c_str());
+        AnnounceForScreenReader(dialog, (faces + ": OK takes them.").c_str());
     }
 }
 

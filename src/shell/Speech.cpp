@@ -104,27 +104,13 @@ void ForgetSpokenPhase() {
 
 void SpeakRefusedStep(StepDirection direction) {
     const PlayerRecord& me = Game.Players[0];
-    int col = me.col, row = me.row;
-    switch (direction) {
-        case StepDirection::Left:
-            --col;
-            break;
-        case StepDirection::Up:
-            --row;
-            break;
-        case StepDirection::Right:
-            ++col;
-            break;
-        case StepDirection::Down:
-            ++row;
-            break;
-    }
+    const Square to = StepTarget({me.col, me.row}, direction);
     std::string why = "a wall";
-    if (!IsOnBoard(col, row))
+    if (!IsOnBoard(to.col, to.row))
         why = "the edge of the board";
-    else if (IsOccupied(static_cast<int16_t>(col), static_cast<int16_t>(row)))
+    else if (IsOccupied(to.col, to.row))
         why = "a piece stands there";
-    else if (IsDoor(static_cast<int16_t>(col), static_cast<int16_t>(row)))
+    else if (IsDoor(to.col, to.row))
         why = "a door is entered from in front of it";
     MessageBeep();
     Announce(std::string("Blocked: no step ") + KeyName(direction) + ", " + why + ".");

@@ -6,17 +6,12 @@
 #include "model/Cards.h"
 #include "model/GameState.h"
 #include "model/RoomWays.h"
-#include "suggestions/TurnDialogSupport.h"
+#include "services/CardNames.h"
+#include "services/SeatLegend.h"
 
 namespace {
 
-std::string RoomName(int16_t room) {
-    char name[CARD_NAME_WIDTH];
-    LoadCardName(static_cast<int16_t>(ROOM_FIRST + room), name);
-    return name;
-}
-
-std::string PlayerName(int16_t p) { return p == 0 ? std::string(Game.PlayerName) : Game.ComputerNames[p]; }
+std::string RoomName(int16_t room) { return CardNameOf(ROOM_FIRST + room); }
 
 std::string Steps(int n) { return std::to_string(n) + (n == 1 ? " step" : " steps"); }
 
@@ -63,7 +58,7 @@ std::string PiecesSentence() {
     std::string text = " Pieces:";
     for (int16_t p = 1; p < PLAYER_COUNT; ++p) {
         const PlayerRecord& other = Game.Players[p];
-        text += (p == 1 ? " " : "; ") + std::to_string(p + 1) + " " + PlayerName(p) + " in " +
+        text += (p == 1 ? " " : "; ") + std::to_string(p + 1) + " " + SeatPlayerName(p) + " in " +
                 PlaceName(other.col, other.row);
         if (!other.inGame) text += ", out of the game";
     }

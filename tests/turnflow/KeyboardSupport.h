@@ -39,30 +39,26 @@ inline std::string FocusedButtonText() {
     return button ? button->text().toStdString() : std::string();
 }
 
-// Tab until the button whose text ends with `text` has the keyboard (a
-// coded name has its mark in front); false when a round of the window's
-// tab stops does not reach it.
-inline bool TabTo(const std::string& text, int most = 80) {
+// Presses `key` until the button whose text ends with `text` has the
+// keyboard (a coded name has its mark in front); false when `most` presses
+// do not reach it.
+inline bool PressUntilFocused(Qt::Key key, const std::string& text, int most) {
     for (int i = 0; i < most; ++i) {
         const std::string focused = FocusedButtonText();
         if (focused.size() >= text.size() &&
             focused.compare(focused.size() - text.size(), text.size(), text) == 0)
             return true;
-        TypeKey(Qt::Key_Tab);
+        TypeKey(key);
     }
     return false;
 }
 
-// Down within a radio group until the button whose text ends with `text`
-// has the keyboard (each step chooses the button it reaches); false when a
-// round of the group does not reach it.
+// Tab round the window's tab stops to the button.
+inline bool TabTo(const std::string& text, int most = 80) {
+    return PressUntilFocused(Qt::Key_Tab, text, most);
+}
+
+// Down within a radio group to the button (each step chooses the button it reaches).
 inline bool ArrowTo(const std::string& text, int most = 40) {
-    for (int i = 0; i < most; ++i) {
-        const std::string focused = FocusedButtonText();
-        if (focused.size() >= text.size() &&
-            focused.compare(focused.size() - text.size(), text.size(), text) == 0)
-            return true;
-        TypeKey(Qt::Key_Down);
-    }
-    return false;
+    return PressUntilFocused(Qt::Key_Down, text, most);
 }

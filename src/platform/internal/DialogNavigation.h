@@ -8,10 +8,15 @@
 // except that the radio buttons of a group make one stop (when any of them
 // has WS_TABSTOP): its checked button, or its first.
 class QWidget;
+#include <vector>
+
 #include "platform/Types.h"
 
 struct WindowObject;
 
+// The controls of the group holding `control` among its parent's children,
+// itself included (only itself when it has no parent).
+std::vector<HWND> GroupOfControl(HWND control);
 // The first Tab stop of the dialog, or null.
 HWND FirstDialogTabStop(WindowObject* dialog);
 // Where the focus goes for a control: a radio button's group's stop, any
