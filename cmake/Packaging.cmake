@@ -27,7 +27,6 @@
 
 # The release: the version is the project's; packaging/changelog must start
 # with the same version and Debian revision.
-set(VESTREL_RELEASE_DATE 2026-12-16)
 set(VESTREL_DEBIAN_REVISION 1)
 file(STRINGS packaging/changelog changelog_top LIMIT_COUNT 1)
 if(NOT changelog_top MATCHES "^vestrel \\(${PROJECT_VERSION}-${VESTREL_DEBIAN_REVISION}\\) ")
