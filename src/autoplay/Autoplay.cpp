@@ -33,7 +33,7 @@ constexpr int MAX_ROUNDS = 300;  // far beyond any real game: a game this long i
 bool ApplyRunSettings(const AutoplaySettings& settings) {
     if (settings.level) Game.Level = static_cast<int16_t>(*settings.level);
     if (settings.motives && *settings.motives != Game.UseMotives) {
-        HINSTANCE screens = LoadScreensModule(ProgramDir, *settings.motives != 0);
+        HINSTANCE screens = LoadScreensModule(DataDir, *settings.motives != 0);
         if (!IsModuleHandle(screens)) {
             std::fprintf(stderr, "vestrel: the screens module for --motives %d cannot be loaded\n", *settings.motives);
             return false;

@@ -21,7 +21,7 @@ void Explain(std::string* problem, const std::string& why) {
 std::string LoadProblem(HINSTANCE result, const char* kind) {
     if (reinterpret_cast<uintptr_t>(result) == ERROR_BAD_FORMAT)
         return std::string("not a ") + kind + " archive";
-    return "no such file in the program's directory";
+    return "no such file in the game's data folder";
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ const char* ScreensFileName(bool useMotives) {
     return useMotives ? MOTIVES_SCREENS_FILE : STANDARD_SCREENS_FILE;
 }
 
-HINSTANCE LoadScreensModule(const char* programDir, bool useMotives, std::string* problem) {
-    std::string path = programDir ? programDir : "";
+HINSTANCE LoadScreensModule(const char* dataDir, bool useMotives, std::string* problem) {
+    std::string path = dataDir ? dataDir : "";
     path += ScreensFileName(useMotives);
     HINSTANCE screens = LoadLibrary(path.c_str());
     if (!IsModuleHandle(screens)) Explain(problem, LoadProblem(screens, "screens"));

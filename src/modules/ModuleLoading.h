@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Loading the card-set and screens modules from the program's directory.
+// Loading the card-set and screens modules from the game's data folder.
 #include <string>
 
 #include "platform/Modules.h"
@@ -18,9 +18,9 @@ bool IsBareModuleName(const char* fileName);
 // directory", "not a card-set archive", "picture 19 cannot be read".
 HINSTANCE LoadCardSetModule(const char* fileName, std::string* problem = nullptr);
 
-// LoadLibrary of programDir + "vtl_mot.dll" (motives on) or "vtl_std.dll";
+// LoadLibrary of dataDir + "vtl_mot.dll" (motives on) or "vtl_std.dll";
 // `problem` as above ("not a screens archive").
-HINSTANCE LoadScreensModule(const char* programDir, bool useMotives, std::string* problem = nullptr);
+HINSTANCE LoadScreensModule(const char* dataDir, bool useMotives, std::string* problem = nullptr);
 
 // The screens module's file name for the motives setting.
 const char* ScreensFileName(bool useMotives);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vestrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// LoadLibrary and friends: module files from the program's directory only.
+// LoadLibrary and friends: module files from the chosen folders only (by
+// default the program's directory).
 #include "Modules.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 namespace {
 
 std::string ProgramFileOverride;
+std::vector<QString> ModuleFolders;  // empty: the program's directory
 
 HINSTANCE ErrorHandle(uintptr_t code) { return reinterpret_cast<HINSTANCE>(code); }
 
@@ -24,6 +26,11 @@ QString ProgramFileName() {
 }
 
 QString ProgramDirectory() { return QFileInfo(ProgramFileName()).absolutePath(); }
+
+std::vector<QString> FoldersToSearch() {
+    if (ModuleFolders.empty()) return {ProgramDirectory()};
+    return ModuleFolders;
+}
 
 // The file of that name in the directory; names are compared as the classic
 // file system does, without regard to letter case, when the exact name is
@@ -41,6 +48,12 @@ QFileInfo FileInDirectory(const QString& dir, const QString& name) {
 }  // namespace
 
 void SetProgramFileNameForTesting(const std::string& fileName) { ProgramFileOverride = fileName; }
+
+void SetModuleFolders(const std::vector<std::string>& folders) {
+    ModuleFolders.clear();
+    for (const std::string& folder : folders)
+        if (!folder.empty()) ModuleFolders.push_back(QString::fromStdString(folder));
+}
 
 HINSTANCE GetProgramInstance() {
     static ModuleObject* program = [] {
@@ -66,18 +79,25 @@ HINSTANCE LoadLibrary(LPCSTR fileName) {
     if (!fileName || !*fileName) return ErrorHandle(ERROR_FILE_NOT_FOUND);
     const QString name = QString::fromUtf8(fileName);
     if (name.contains(QLatin1Char('\\'))) return ErrorHandle(ERROR_FILE_NOT_FOUND);
-    const QString programDir = ProgramDirectory();
     const int slash = name.lastIndexOf(QLatin1Char('/'));
     const QString base = name.mid(slash + 1);
     if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
         return ErrorHandle(ERROR_FILE_NOT_FOUND);
+    std::vector<QString> folders = FoldersToSearch();
     if (slash >= 0) {
-        // A path is accepted only when it names the program's directory itself.
+        // A path is accepted only when it names one of the folders itself.
         const QString dir = QFileInfo(name.left(slash + 1)).canonicalFilePath();
-        if (dir.isEmpty() || dir != QFileInfo(programDir).canonicalFilePath())
-            return ErrorHandle(ERROR_FILE_NOT_FOUND);
+        std::vector<QString> named;
+        for (const QString& folder : folders)
+            if (!dir.isEmpty() && dir == QFileInfo(folder).canonicalFilePath()) named.push_back(folder);
+        if (named.empty()) return ErrorHandle(ERROR_FILE_NOT_FOUND);
+        folders = named;
     }
-    const QFileInfo file = FileInDirectory(programDir, base);
+    QFileInfo file;
+    for (const QString& folder : folders) {
+        file = FileInDirectory(folder, base);
+        if (file.isFile()) break;
+    }
     if (!file.isFile() || !file.isReadable()) return ErrorHandle(ERROR_FILE_NOT_FOUND);
     const std::string path = file.canonicalFilePath().toStdString();
     if (ModuleObject* loaded = FindLoadedModule(path)) {

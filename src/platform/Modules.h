@@ -5,13 +5,20 @@
 // Modules: the program's own resources and module files loaded at run time.
 // A module file is a zip archive of data (strings, PNG bitmaps, dialog
 // templates); no code is ever loaded.
+#include <string>
 #include <vector>
 
 #include "Styles.h"
 #include "Types.h"
 
-// Loads a module file from the program's directory. Takes a bare file name,
-// or a path whose directory is the program's directory; anything else fails.
+// The folders module files are loaded from, searched in this order for a
+// bare name. Without this call, or after an empty list: the program's
+// directory alone.
+void SetModuleFolders(const std::vector<std::string>& folders);
+
+// Loads a module file from the module folders. Takes a bare file name (the
+// first folder holding it wins), or a path whose directory is one of the
+// folders; anything else fails.
 // A name matches a file whatever the letters' case when no file has the
 // exact name. Returns a handle (IsModuleHandle) or an error number below 32:
 // ERROR_FILE_NOT_FOUND, or ERROR_BAD_FORMAT for a file that is no readable

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,13 +16,23 @@
 
 char ProgramDir[PATH_WIDTH];
 char IniPath[PATH_WIDTH];
+char DataDir[PATH_WIDTH];
 char HelpPath[PATH_WIDTH];
 char RecordsPath[PATH_WIDTH];
 char SavedGamePath[PATH_WIDTH];
 
+// Set by the build from the installation's layout.
+#ifndef VESTREL_DATA_FROM_PROGRAM
+#define VESTREL_DATA_FROM_PROGRAM "../share/games/vestrel"
+#endif
+
 namespace {
 
 bool PerUser = false;
+
+// A file every copy of the game's data holds: its presence tells the data
+// folder from a directory that merely holds the program.
+constexpr const char* DATA_MARK_FILE = "vtl_std.dll";
 std::string SavedGameName = SAVED_GAME_FILE;
 
 bool Join(char (&out)[PATH_WIDTH], const char* dir, const char* name) {
@@ -33,7 +44,7 @@ bool Join(char (&out)[PATH_WIDTH], const char* dir, const char* name) {
 }
 
 void Clear() {
-    ProgramDir[0] = IniPath[0] = HelpPath[0] = RecordsPath[0] = SavedGamePath[0] = '\0';
+    ProgramDir[0] = DataDir[0] = IniPath[0] = HelpPath[0] = RecordsPath[0] = SavedGamePath[0] = '\0';
     PerUser = false;
 }
 
@@ -87,10 +98,28 @@ void MakeDirectories(const std::string& dir) {
     }
 }
 
-bool HasSharedMarker(const char* dir) {
-    char marker[PATH_WIDTH];
+bool HoldsFile(const char* dir, const char* name) {
+    char path[PATH_WIDTH];
     struct stat info {};
-    return Join(marker, dir, SHARED_INSTALL_MARKER) && stat(marker, &info) == 0 && S_ISREG(info.st_mode);
+    return Join(path, dir, name) && stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The game's data beside the program, else in the installation's data
+// folder when that exists; the program's directory when neither holds it,
+// so that what is missing is reported there as it always was.
+void FindDataDir() {
+    std::memcpy(DataDir, ProgramDir, sizeof DataDir);
+    if (HoldsFile(ProgramDir, DATA_MARK_FILE)) return;
+    char installed[PATH_WIDTH];
+    if (!Join(installed, ProgramDir, VESTREL_DATA_FROM_PROGRAM)) return;
+    char resolved[PATH_MAX];
+    if (!realpath(installed, resolved)) return;
+    struct stat info {};
+    if (stat(resolved, &info) != 0 || !S_ISDIR(info.st_mode)) return;
+    std::string dir = resolved;
+    if (dir.back() != '/') dir += '/';
+    if (dir.size() + 1 > sizeof DataDir) return;
+    std::memcpy(DataDir, dir.c_str(), dir.size() + 1);
 }
 
 // The settings and records in the player's directories, when the rule asks
@@ -129,18 +158,21 @@ bool BuildPaths(const char* programFileName) {
         // A bare program name was found in the current directory.
         std::memcpy(ProgramDir, "./", sizeof "./");
     }
-    if (!Join(RecordsPath, ProgramDir, "vtl_name.dat") || !Join(HelpPath, ProgramDir, "vestrel.hlp") ||
+    FindDataDir();
+    if (!Join(RecordsPath, ProgramDir, "vtl_name.dat") || !Join(HelpPath, DataDir, "vestrel.hlp") ||
         !Join(IniPath, ProgramDir, "vestrel.ini") ||
         !Join(SavedGamePath, ProgramDir, SavedGameName.c_str())) {
         Clear();
         return false;
     }
     // Without a home to go to, the files stay beside the program.
-    if (HasSharedMarker(ProgramDir) || !WritableProbe(ProgramDir)) PerUser = PlacePerUser();
+    if (HoldsFile(DataDir, SHARED_INSTALL_MARKER) || !WritableProbe(ProgramDir)) PerUser = PlacePerUser();
     return true;
 }
 
 bool PlayerFilesArePerUser() { return PerUser; }
+
+std::string PlayerDataFolder() { return PlayerDirectory("XDG_DATA_HOME", "/.local/share"); }
 
 void SetSavedGameName(const char* name) { SavedGameName = name ? name : SAVED_GAME_FILE; }
 

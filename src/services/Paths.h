@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <string>
+
 // The program's directory and the files the game keeps.
 //
 // The buffers are wider than a classic 64 characters: directories on this
@@ -17,13 +19,19 @@
 //   settings  $XDG_CONFIG_HOME/vestrel/vestrel.ini    (default ~/.config)
 //   records   $XDG_DATA_HOME/vestrel/vtl_name.dat     (default ~/.local/share)
 //   the game in progress  $XDG_STATE_HOME/vestrel/vestrel.sav  (default ~/.local/state)
-// The help file and the module files always come from the program's directory.
+// The help file and the module files come from the game's data folder,
+// DataDir: the program's own directory when it holds them (a build's run
+// directory, a copy of the game), else the installation's data folder, found
+// from the program's directory by the built-in relative path
+// VESTREL_DATA_FROM_PROGRAM (games/vestrel finds share/games/vestrel). An
+// installation shared by every player puts SHARED_INSTALL_MARKER there.
 
 inline constexpr int PATH_WIDTH = 1024;  // with the terminating NUL
 
 extern char ProgramDir[PATH_WIDTH];   // the program's directory, ending in '/'
 extern char IniPath[PATH_WIDTH];      // the settings file "vestrel.ini"
-extern char HelpPath[PATH_WIDTH];     // ProgramDir + "vestrel.hlp"
+extern char DataDir[PATH_WIDTH];      // the game's data folder, ending in '/'
+extern char HelpPath[PATH_WIDTH];     // DataDir + "vestrel.hlp"
 extern char RecordsPath[PATH_WIDTH];  // the players records file "vtl_name.dat"
 extern char SavedGamePath[PATH_WIDTH];  // the game in progress "vestrel.sav"
 
@@ -38,14 +46,19 @@ void SetSavedGameName(const char* name);
 // the settings and records in the player's own directories.
 inline constexpr const char* SHARED_INSTALL_MARKER = "vestrel.shared";
 
-// Builds the four paths from the program's full file name: ProgramDir is the
-// name cut after its last '/' (a bare name without one gives "./"), then
-// RecordsPath, HelpPath and IniPath in this order, beside the program or in
+// Builds the paths from the program's full file name: ProgramDir is the
+// name cut after its last '/' (a bare name without one gives "./"), DataDir
+// by the rule above, then RecordsPath, HelpPath and IniPath, beside the
+// program or in
 // the player's directories by the rule above. In the second case the two
 // "vestrel" folders are made when missing (the files themselves only when the
 // game first writes them). False (and the paths left empty) when a path would
 // not fit its buffer.
 bool BuildPaths(const char* programFileName);
+
+// The player's own data folder, "$XDG_DATA_HOME/vestrel/" (by default
+// "~/.local/share/vestrel/"); empty when the player has no home.
+std::string PlayerDataFolder();
 
 // True when the last BuildPaths put the settings and records in the player's
 // own directories.

@@ -38,9 +38,9 @@ int FindCardSetLine(HWND dialog) {
 }
 
 void ListCardSets(HWND dialog) {
-    // ProgramDir always fits PATH_WIDTH, so the pattern always fits here.
+    // DataDir always fits PATH_WIDTH, so the pattern always fits here.
     char pattern[PATH_WIDTH + sizeof CARDSET_PATTERN];
-    wsprintf(pattern, "%s%s", ProgramDir, CARDSET_PATTERN);
+    wsprintf(pattern, "%s%s", DataDir, CARDSET_PATTERN);
     DlgDirList(dialog, pattern, CARDSET_LIST, 0, 0);
     const int line = FindCardSetLine(dialog);
     if (line >= 0) SendDlgItemMessage(dialog, CARDSET_LIST, LB_SETCURSEL, line, 0);

@@ -29,7 +29,7 @@ void Toggle(HWND dialog, int boxId, int16_t& option, const char* key) {
 // saved setting it had (the click already marked the box: it is cleared back).
 void ToggleMotives(HWND dialog) {
     const bool wanted = Game.UseMotives == 0;
-    HINSTANCE other = LoadScreensModule(ProgramDir, wanted);
+    HINSTANCE other = LoadScreensModule(DataDir, wanted);
     if (!IsModuleHandle(other)) {
         Mark(dialog, MOTIVES_BOX, Game.UseMotives);
         char text[80];

@@ -15,6 +15,7 @@
 #include "model/GameState.h"
 #include "MainWindowPlace.h"
 #include "ZoomCommand.h"
+#include "services/ModuleFolders.h"
 #include "services/Paths.h"
 #include "services/Settings.h"
 
@@ -58,6 +59,7 @@ int StartVestrel(HINSTANCE instance, HINSTANCE previous, bool takeUpSavedGame) {
         MessageBox(nullptr, "The program's directory name is too long.", "VESTREL", MB_ICONHAND);
         return 1;
     }
+    LoadModulesFromGameFolders();
     ReadSettings(IniPath);
     ProgramInstance = instance;
     const POINT corner = MainWindowStartCorner(IniPath);

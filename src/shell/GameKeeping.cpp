@@ -227,7 +227,7 @@ bool LoadModulesOf(const GameState& saved, ModulesOfGame* modules, std::string* 
         }
     }
     if (saved.UseMotives != Game.UseMotives) {
-        modules->screens = LoadScreensModule(ProgramDir, saved.UseMotives != 0);
+        modules->screens = LoadScreensModule(DataDir, saved.UseMotives != 0);
         if (!IsModuleHandle(modules->screens)) {
             modules->screens = nullptr;
             modules->Release();

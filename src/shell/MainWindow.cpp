@@ -54,7 +54,7 @@ bool LoadModules() {
         ok = false;
     }
     const bool motives = Game.UseMotives != 0;
-    ScreensModule = LoadScreensModule(ProgramDir, motives, &problem);
+    ScreensModule = LoadScreensModule(DataDir, motives, &problem);
     if (!IsModuleHandle(ScreensModule)) {
         ReportModuleFailure("Screens not loaded", ScreensFileName(motives), problem);
         ok = false;

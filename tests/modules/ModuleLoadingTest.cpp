@@ -77,7 +77,7 @@ TEST(ModuleLoading, AFailureSaysWhatIsWrongWithTheFile) {
     } cases[] = {
         {"cards.vtl", ""},
         {"CARDS.VTL", ""},
-        {"missing.vtl", "no such file in the program's directory"},
+        {"missing.vtl", "no such file in the game's data folder"},
         {"../cards.vtl", "not a plain file name"},
         {"notile.vtl", "picture SQUARE is missing"},
         {"nopiece.vtl", "picture 31 is missing"},
@@ -97,7 +97,7 @@ TEST(ModuleLoading, AFailureSaysWhatIsWrongWithTheFile) {
     EXPECT_FALSE(IsModuleHandle(LoadScreensModule(programDir.c_str(), false, &problem)));
     EXPECT_EQ(problem, "not a screens archive");
     EXPECT_FALSE(IsModuleHandle(LoadScreensModule(programDir.c_str(), true, &problem)));
-    EXPECT_EQ(problem, "no such file in the program's directory");
+    EXPECT_EQ(problem, "no such file in the game's data folder");
     SetProgramFileNameForTesting("");
 }
 

@@ -128,4 +128,36 @@ TEST_F(PlayerFilesPlace, ASharedInstallationSendsThemAwayEvenWhenItCanBeWritten)
     EXPECT_EQ(std::string(RecordsPath), InHome("/.local/share/vestrel/vtl_name.dat"));
 }
 
+// The installed layout: the program in PREFIX/games, its data in
+// PREFIX/share/games/vestrel, found from the program's directory; data
+// beside the program (a build's run directory) is used first.
+TEST(DataFolder, FoundBesideTheProgramElseInTheInstallationsShareFolder) {
+    QTemporaryDir prefix;
+    const QString games = prefix.path() + "/games", data = prefix.path() + "/share/games/vestrel";
+    ASSERT_TRUE(QDir().mkpath(games) && QDir().mkpath(data));
+    auto touch = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly);
+    };
+    const std::string program = (games + "/vestrel").toStdString();
+    const std::string installed = QFileInfo(data).canonicalFilePath().toStdString() + "/";
+
+    // A folder without the data does not count as the data folder.
+    ASSERT_TRUE(BuildPaths(program.c_str()));
+    EXPECT_EQ(std::string(DataDir), installed);
+    EXPECT_EQ(std::string(HelpPath), installed + "vestrel.hlp");
+    EXPECT_EQ(std::string(ProgramDir), games.toStdString() + "/");
+
+    // The installation's marker is read in its data folder.
+    ASSERT_TRUE(touch(data + "/" + SHARED_INSTALL_MARKER));
+    ASSERT_TRUE(BuildPaths(program.c_str()));
+    EXPECT_TRUE(PlayerFilesArePerUser());
+
+    // Data beside the program wins.
+    ASSERT_TRUE(touch(games + "/vtl_std.dll"));
+    ASSERT_TRUE(BuildPaths(program.c_str()));
+    EXPECT_EQ(std::string(DataDir), games.toStdString() + "/");
+    EXPECT_FALSE(PlayerFilesArePerUser());
+}
+
 }  // namespace

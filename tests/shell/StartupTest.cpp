@@ -224,7 +224,7 @@ TEST_F(Startup, TheLineOnStandardErrorNamesTheFileAndWhatIsWrong) {
         const char* line;
     } cases[] = {
         {"nothere.vtl",
-         "PROGRAM ERROR: Cards not loaded: nothere.vtl: no such file in the program's directory"},
+         "PROGRAM ERROR: Cards not loaded: nothere.vtl: no such file in the game's data folder"},
         {"junk.vtl", "PROGRAM ERROR: Cards not loaded: junk.vtl: not a card-set archive"},
         {"broken.vtl", "PROGRAM ERROR: Cards not loaded: broken.vtl: picture 19 cannot be read"},
     };
@@ -247,7 +247,7 @@ TEST_F(Startup, TheLineOnStandardErrorNamesTheFileAndWhatIsWrong) {
     EXPECT_EQ(Start(), 1);
     EXPECT_NE(
         ::testing::internal::GetCapturedStderr().find(
-            "PROGRAM ERROR: Screens not loaded: vtl_mot.dll: no such file in the program's directory\n"),
+            "PROGRAM ERROR: Screens not loaded: vtl_mot.dll: no such file in the game's data folder\n"),
         std::string::npos);
     EXPECT_EQ(boxes, std::vector<std::string>{"PROGRAM ERROR|Screens not loaded"});
 }
