@@ -8,37 +8,38 @@
 # the package (prefix /usr). The layout follows Debian's policy for games
 # (docs/INSTALL.md):
 #
-#   lib/games/vestrel/       the program's directory: vestrel itself, the card sets
-#                            (*.vtl), the screens modules (vtl_std.dll, vtl_mot.dll),
-#                            vestrel.hlp and its pictures; in an installation shared by
-#                            every player also the marker vestrel.shared
-#   games/vestrel            a relative symbolic link to ../lib/games/vestrel/vestrel (the
-#                            game finds its files beside the real program, not the link)
+#   games/vestrel            the program
 #   games/vestrel-cardset    the card-set tool
+#   share/games/vestrel/     the game's data, the same on every architecture: the card
+#                            sets (*.vtl), the screens modules (vtl_std.dll,
+#                            vtl_mot.dll), vestrel.hlp and its pictures; in an
+#                            installation shared by every player also the marker
+#                            vestrel.shared. The program finds it from its own
+#                            directory (VESTREL_DATA_FROM_PROGRAM in src/services).
 #   share/man/man6/          vestrel.6.gz, vestrel-cardset.6.gz
 #   share/applications/      org.vestrel.Vestrel.desktop, whose command is DIR/games/vestrel
 #   share/metainfo/          org.vestrel.Vestrel.metainfo.xml (AppStream)
 #   share/icons/hicolor/     NxN/apps/org.vestrel.Vestrel.png, N = 16 ... 256
-#   share/doc/vestrel/       copyright, changelog.Debian.gz, art credits, card-set notes
+#   share/doc/vestrel/       copyright, changelog.Debian.gz, art credits, card-set notes,
+#                            handbook/ (links to the help in the data folder)
 #   share/lintian/overrides/ vestrel: what lintian says that does not apply to us
 #
-# The game reads module files only from its own directory, which is why the
-# data lives under lib/games/ beside the program rather than in share/games/.
+# Every installed file's mode is set here (0644, programs 0755), never taken
+# from the source tree, whose files a release tarball may give other modes.
 
 # The release: the version is the project's; packaging/changelog must start
 # with the same version and Debian revision.
 set(VESTREL_DEBIAN_REVISION 1)
-file(STRINGS packaging/changelog changelog_top LIMIT_COUNT 1)
+file(STRINGS packaging/changelog.in changelog_top LIMIT_COUNT 1)
 if(NOT changelog_top MATCHES "^vestrel \\(${PROJECT_VERSION}-${VESTREL_DEBIAN_REVISION}\\) ")
   message(FATAL_ERROR "packaging/changelog does not start with version ${PROJECT_VERSION}-${VESTREL_DEBIAN_REVISION}: ${changelog_top}")
 endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/changelog.in)
 
 set(VESTREL_APP_ID org.vestrel.Vestrel)
-set(VESTREL_PROGRAM_DIR lib/games/vestrel)
-set(VESTREL_COMMAND_DIR games)
-set(VESTREL_HOMEPAGE "https://vestrel.example.org" CACHE STRING
-    "The game's web site: the AppStream homepage; its screenshots are under /screenshots/")
+set(VESTREL_WEBSITE "" CACHE STRING
+    "The game's web site, when it has one: the package's Homepage and AppStream's homepage. \
+Empty (the default): the fields are left out, as the game has no web site")
 set(VESTREL_SHARED_INSTALL AUTO CACHE STRING
     "Mark the installation as shared by every player, whose settings and records then go to their own \
 directories even when they may write the program's directory: AUTO (prefixes under /usr and /opt), ON or OFF")
@@ -65,6 +66,13 @@ add_custom_command(
   VERBATIM)
 add_custom_target(vestrel_desktop_icons ALL DEPENDS ${icon_files})
 
+# Only an address that exists goes in: none, unless a web site is named.
+set(VESTREL_APPSTREAM_URLS "")
+set(VESTREL_COPYRIGHT_SOURCE "")
+if(VESTREL_WEBSITE)
+  set(VESTREL_APPSTREAM_URLS "  <url type=\"homepage\">${VESTREL_WEBSITE}</url>\n")
+  set(VESTREL_COPYRIGHT_SOURCE "Source: ${VESTREL_WEBSITE}\n")
+endif()
 configure_file(packaging/${VESTREL_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${VESTREL_APP_ID}.metainfo.xml @ONLY)
 
@@ -76,39 +84,62 @@ vestrel_manual_page(${PROJECT_SOURCE_DIR}/tools/cardset/vestrel-cardset.6.in)
 include(cmake/DebianCopyright.cmake)
 vestrel_debian_copyright(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${CMAKE_BINARY_DIR}/packaging/copyright)
 
-set(changelog ${CMAKE_BINARY_DIR}/packaging/changelog.Debian.gz)
-add_custom_command(
-  OUTPUT ${changelog}
-  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/packaging/changelog -DOUT=${changelog}
-          -P ${PROJECT_SOURCE_DIR}/cmake/Gzip.cmake
-  DEPENDS packaging/changelog cmake/Gzip.cmake
-  COMMENT "Compressing the Debian changelog"
-  VERBATIM)
-add_custom_target(vestrel_changelog ALL DEPENDS ${changelog})
 
 # --- installation ---
-install(TARGETS vestrel RUNTIME DESTINATION ${VESTREL_PROGRAM_DIR})
-install(FILES ${VESTREL_RUN_FILES} DESTINATION ${VESTREL_PROGRAM_DIR})
-install(TARGETS vestrel-cardset RUNTIME DESTINATION ${VESTREL_COMMAND_DIR})
+install(TARGETS vestrel vestrel-cardset RUNTIME DESTINATION ${VESTREL_COMMAND_DIR})
+install(FILES ${VESTREL_RUN_FILES} DESTINATION ${VESTREL_DATA_DIR})
+# The handbook is also where a system's documentation is read: links into
+# the data folder, so the pictures are found beside the page.
+set(handbook_links)
+foreach(file IN LISTS VESTREL_RUN_FILES)
+  get_filename_component(name ${file} NAME)
+  if(name MATCHES "^help-.*\\.png$|^vestrel\\.hlp$")
+    list(APPEND handbook_links ${name})
+  endif()
+endforeach()
 install(CODE "set(VESTREL_SHARED_INSTALL \"${VESTREL_SHARED_INSTALL}\")
   set(VESTREL_DESKTOP_SOURCE \"${PROJECT_SOURCE_DIR}/packaging/${VESTREL_APP_ID}.desktop.in\")
   set(VESTREL_APP_ID \"${VESTREL_APP_ID}\")
-  set(VESTREL_PROGRAM_DIR \"${VESTREL_PROGRAM_DIR}\")
+  set(VESTREL_DATA_DIR \"${VESTREL_DATA_DIR}\")
   set(VESTREL_COMMAND_DIR \"${VESTREL_COMMAND_DIR}\")
-  set(VESTREL_STRIP \"${CMAKE_STRIP}\")")
+  set(VESTREL_HANDBOOK_FILES \"${handbook_links}\")
+  set(VESTREL_STRIP \"${CMAKE_STRIP}\")
+  set(VESTREL_CHANGELOG \"${PROJECT_SOURCE_DIR}/packaging/changelog.in\")
+  set(VESTREL_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")")
 install(CODE [[
   set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-  # The command is a link to the program, relative so that the tree may move.
-  file(RELATIVE_PATH target "/${VESTREL_COMMAND_DIR}" "/${VESTREL_PROGRAM_DIR}/vestrel")
-  file(MAKE_DIRECTORY "${root}/${VESTREL_COMMAND_DIR}")
-  file(CREATE_LINK "${target}" "${root}/${VESTREL_COMMAND_DIR}/vestrel" SYMBOLIC)
-  message(STATUS "Installing: ${root}/${VESTREL_COMMAND_DIR}/vestrel -> ${target}")
   # The desktop entry starts the installed command by its full name: the
   # games directory is not on every PATH (root's, or a private prefix's).
   set(VESTREL_COMMAND "${CMAKE_INSTALL_PREFIX}/${VESTREL_COMMAND_DIR}/vestrel")
   set(desktop "${root}/share/applications/${VESTREL_APP_ID}.desktop")
-  configure_file("${VESTREL_DESKTOP_SOURCE}" "${desktop}" @ONLY)
+  configure_file("${VESTREL_DESKTOP_SOURCE}" "${desktop}" @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   message(STATUS "Installing: ${desktop}")
+  # The Debian changelog, signed by whoever makes this installation.
+  include("${VESTREL_SOURCE_DIR}/cmake/Packager.cmake")
+  vestrel_packager(VESTREL_PACKAGER)
+  set(doc "${root}/share/doc/vestrel")
+  configure_file("${VESTREL_CHANGELOG}" "${doc}/changelog.Debian" @ONLY)
+  set(IN "${doc}/changelog.Debian")
+  set(OUT "${doc}/changelog.Debian.gz")
+  include("${VESTREL_SOURCE_DIR}/cmake/Gzip.cmake")
+  file(REMOVE "${doc}/changelog.Debian")
+  file(CHMOD "${OUT}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  message(STATUS "Installing: ${OUT}")
+  # The handbook in the documentation: index.html and its pictures, each a
+  # relative link to the help in the data folder.
+  set(handbook "${root}/share/doc/vestrel/handbook")
+  file(MAKE_DIRECTORY "${handbook}")
+  file(RELATIVE_PATH up "/share/doc/vestrel/handbook" "/${VESTREL_DATA_DIR}")
+  foreach(name IN LISTS VESTREL_HANDBOOK_FILES)
+    set(link "${name}")
+    if(name STREQUAL "vestrel.hlp")
+      set(link index.html)
+    endif()
+    file(REMOVE "${handbook}/${link}")
+    file(CREATE_LINK "${up}/${name}" "${handbook}/${link}" SYMBOLIC)
+  endforeach()
+  message(STATUS "Installing: ${handbook}/index.html and its pictures")
   # A system-wide installation is shared by every player: even one who may
   # write there (root) keeps settings and records in their own directories.
   set(shared "${VESTREL_SHARED_INSTALL}")
@@ -122,16 +153,17 @@ install(CODE [[
   # A stripped installation (the package) is stripped as Debian strips its
   # programs: the compiler's notes in .comment go too.
   if(CMAKE_INSTALL_DO_STRIP AND VESTREL_STRIP)
-    foreach(program "${VESTREL_PROGRAM_DIR}/vestrel" "${VESTREL_COMMAND_DIR}/vestrel-cardset")
+    foreach(program vestrel vestrel-cardset)
       execute_process(COMMAND "${VESTREL_STRIP}" --remove-section=.comment --remove-section=.note
-                              "${root}/${program}")
+                              "${root}/${VESTREL_COMMAND_DIR}/${program}")
     endforeach()
   endif()
-  set(marker "${root}/${VESTREL_PROGRAM_DIR}/vestrel.shared")
+  set(marker "${root}/${VESTREL_DATA_DIR}/vestrel.shared")
   if(shared)
     file(WRITE "${marker}"
       "Every player of this installation keeps settings and records in their own\n"
       "directories: ~/.config/vestrel/vestrel.ini and ~/.local/share/vestrel/vtl_name.dat.\n")
+    file(CHMOD "${marker}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     message(STATUS "Installing: ${marker}")
   else()
     file(REMOVE "${marker}")
@@ -144,7 +176,7 @@ foreach(size IN LISTS VESTREL_ICON_SIZES)
 endforeach()
 # What a player needs: the licences, the release notes, the art's credits
 # (which the icons' licence asks for) and how to make a card set.
-install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright ${changelog} docs/art/CREDITS.md docs/cardsets.md
+install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright docs/art/CREDITS.md docs/cardsets.md
         DESTINATION share/doc/vestrel)
 install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME vestrel)
 
@@ -152,7 +184,8 @@ install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RE
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vestrel)
 set(CPACK_PACKAGE_VENDOR "The Vestrel developers")
-set(CPACK_PACKAGE_CONTACT "The Vestrel developers <vestrel@example.org>")
+# The Maintainer is whoever makes the package, found when it is made.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageMaintainer.cmake)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "deduction board game against three computer detectives")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -160,7 +193,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${VESTREL_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VESTREL_HOMEPAGE})
+if(VESTREL_WEBSITE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VESTREL_WEBSITE})
+endif()
 # CPack puts the summary first and indents the text itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A crime has been committed aboard a starship. One suspect, one weapon and one

@@ -107,7 +107,7 @@ TEST_F(SafeWriteTest, AFullDiskIsToldAndTheOldFileStays) {
     Put(disk + "/filler", std::string(64 * 1024, 'x'));  // fills what is left
     const SafeWriteResult result = WriteFileAtomically(file, std::string(8192, 'g'));
     const std::string kept = Read(file);
-    std::system(("umount '" + disk + "'").c_str());
+    EXPECT_EQ(std::system(("umount '" + disk + "'").c_str()), 0);
     EXPECT_EQ(result.error, SafeWriteError::DiskFull);
     EXPECT_EQ(SafeWriteReason(result), "the disk is full");
     EXPECT_EQ(kept, "old game");

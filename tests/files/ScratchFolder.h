@@ -4,6 +4,7 @@
 #pragma once
 // A fresh folder under /tmp for each test of the file writers, removed
 // afterwards (made writable first, for tests that lock it).
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +23,8 @@ protected:
     }
     void TearDown() override {
         chmod(folder.c_str(), 0755);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
     }
     std::string At(const std::string& name) const { return folder + "/" + name; }
     static std::string Read(const std::string& path) {

@@ -42,14 +42,25 @@ ini() {  # file: a settings file naming a card set that does not exist
 # --- a private installation (writable, not shared) ---
 local=$work/local
 "$cmake" --install "$build" --prefix "$local" >/dev/null || fail "cmake --install failed"
-program=$local/lib/games/vestrel
-for f in vestrel starship.vtl carnival.vtl vtl_std.dll vtl_mot.dll vestrel.hlp help-board.png; do
-  [ -f "$program/$f" ] || fail "missing lib/games/vestrel/$f"
+data=$local/share/games/vestrel
+for f in starship.vtl carnival.vtl vtl_std.dll vtl_mot.dll vestrel.hlp help-board.png; do
+  [ -f "$data/$f" ] || fail "missing share/games/vestrel/$f"
 done
-[ "$(readlink "$local/games/vestrel")" = "../lib/games/vestrel/vestrel" ] || fail "games/vestrel is not the relative link"
-[ -x "$local/games/vestrel-cardset" ] && [ ! -L "$local/games/vestrel-cardset" ] || fail "missing games/vestrel-cardset"
+for command in vestrel vestrel-cardset; do
+  [ -x "$local/games/$command" ] && [ ! -L "$local/games/$command" ] || fail "missing games/$command"
+done
 [ ! -e "$local/bin" ] || fail "commands in bin/ instead of games/: $(ls "$local/bin")"
-[ ! -e "$program/vestrel.shared" ] || fail "a private installation is marked as shared"
+[ ! -e "$local/lib" ] || fail "files in lib/: $(find "$local/lib")"
+[ ! -e "$data/vestrel.shared" ] || fail "a private installation is marked as shared"
+# The modes are the installation's, whatever the source tree's (a release
+# tarball's files may be 0664): 0755 for programs and folders, 0644 else.
+odd_modes=$(find "$local" ! -type l \( \( -type d -o -path "$local/games/*" \) ! -perm 0755 -o \
+  -type f ! -path "$local/games/*" ! -perm 0644 \) -printf '%m %P\n')
+[ -z "$odd_modes" ] || fail "installed with other modes: $odd_modes"
+# The handbook, also among the documentation: links that lead to the help.
+[ "$(readlink "$local/share/doc/vestrel/handbook/index.html")" = "../../../games/vestrel/vestrel.hlp" ] ||
+  fail "the handbook's page is not the link to the help"
+[ -f "$local/share/doc/vestrel/handbook/help-board.png" ] || fail "the handbook's pictures do not lead to the help's"
 desktop=$local/share/applications/org.vestrel.Vestrel.desktop
 metainfo=$local/share/metainfo/org.vestrel.Vestrel.metainfo.xml
 [ -f "$desktop" ] || fail "missing the desktop entry"
@@ -64,7 +75,7 @@ done
 # Only what helps a player: the licences, the release notes, the art's credits
 # and how to make a card set.
 docs=$(cd "$local/share/doc/vestrel" 2>/dev/null && LC_ALL=C ls | tr '\n' ' ')
-[ "$docs" = "CREDITS.md cardsets.md changelog.Debian.gz copyright " ] || fail "share/doc/vestrel holds: $docs"
+[ "$docs" = "CREDITS.md cardsets.md changelog.Debian.gz copyright handbook " ] || fail "share/doc/vestrel holds: $docs"
 copyright=$local/share/doc/vestrel/copyright
 for licence in "License: GPL-3+" "License: CC-BY-SA-4.0" "License: CC-BY-3.0" "License: Expat" "License: CC0-1.0"; do
   grep -qx "$licence" "$copyright" || fail "the copyright file has no paragraph '$licence'"
@@ -79,7 +90,7 @@ shoot "$local/games/vestrel" "$home"
 # The desktop entry's command is the installed command, by its full name.
 exec_line=$(grep '^Exec=' "$desktop" | cut -d= -f2-)
 [ "$exec_line" = "$local/games/vestrel" ] || fail "the desktop entry runs '$exec_line'"
-version=$(env -i $exec_line --version 2>&1)
+version=$(env -i $exec_line --version 2>&1 | head -n 1)
 [ "$version" = "Vestrel 1.0" ] || fail "the desktop entry's command '$exec_line' gave: $version"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate"
@@ -99,7 +110,7 @@ fi
 # --- a shared installation: each player's own settings are read ---
 shared=$work/stage/opt/vestrel
 DESTDIR=$work/stage "$cmake" --install "$build" --prefix /opt/vestrel >/dev/null || fail "install to /opt"
-[ -f "$shared/lib/games/vestrel/vestrel.shared" ] || fail "an installation under /opt is not marked as shared"
+[ -f "$shared/share/games/vestrel/vestrel.shared" ] || fail "an installation under /opt is not marked as shared"
 shoot "$shared/games/vestrel" "$home"
 [ "$status" -eq 1 ] || fail "shared installation: the player's settings were not read (status $status)"
 printf '%s' "$err" | grep -q "Cards not loaded: nosuch.vtl" || fail "shared installation: $err"
@@ -128,7 +139,7 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
   shoot "$local/games/vestrel" "$user" setpriv --reuid=65534 --regid=65534 --clear-groups
   [ "$status" -eq 0 ] && [ -s "$shot" ] || fail "a user without rights could not play: status $status: $err"
   [ -d "$user/.local/share/vestrel" ] || fail "a user without rights: no folder for the records"
-  [ ! -e "$program/vestrel.ini" ] || fail "a settings file appeared in the installation"
+  [ -z "$(find "$local" -name vestrel.ini)" ] || fail "a settings file appeared in the installation"
 else
   echo "not root: the run as an ordinary user is left out"
 fi
@@ -139,7 +150,10 @@ fi
 if grep -q '^VESTREL_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
   echo "a sanitizer build: its package is not checked (the normal build's is)"
 elif command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
-  "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 ||
+  # Made as a test, by a packager whose address is in the domain kept for
+  # names that never reach anybody.
+  VESTREL_PACKAGER="Vestrel installation test <installation-test@vestrel.invalid>" \
+    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 ||
     fail "cpack -G DEB: $(tail -5 "$work/cpack.log")"
   deb=$(ls "$work"/deb/vestrel_*.deb 2>/dev/null | head -n 1)
 else
@@ -150,8 +164,8 @@ if [ -n "${deb:-}" ]; then
     dpkg-deb -f "$deb" | grep -qx "$field" || fail "the package has no '$field'"
   done
   contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')
-  for path in /usr/games/vestrel /usr/games/vestrel-cardset /usr/lib/games/vestrel/vestrel \
-    /usr/lib/games/vestrel/starship.vtl /usr/lib/games/vestrel/vestrel.shared \
+  for path in /usr/games/vestrel /usr/games/vestrel-cardset \
+    /usr/share/games/vestrel/starship.vtl /usr/share/games/vestrel/vestrel.shared \
     /usr/share/man/man6/vestrel.6.gz /usr/share/man/man6/vestrel-cardset.6.gz \
     /usr/share/doc/vestrel/copyright /usr/share/doc/vestrel/changelog.Debian.gz \
     /usr/share/applications/org.vestrel.Vestrel.desktop /usr/share/metainfo/org.vestrel.Vestrel.metainfo.xml; do
@@ -160,13 +174,19 @@ if [ -n "${deb:-}" ]; then
   dpkg-deb -x "$deb" "$work/unpacked"
   grep -qx "Exec=/usr/games/vestrel" "$work/unpacked/usr/share/applications/org.vestrel.Vestrel.desktop" ||
     fail "the package's desktop entry does not run /usr/games/vestrel"
+  # No invented address anywhere in the package: what does not exist is left out.
+  invented=$(grep -rIl "example\.\(org\|com\|net\)" "$work/unpacked" | sed "s|^$work/unpacked||")
+  invented="$invented$(dpkg-deb -f "$deb" | grep -i "example\.\(org\|com\|net\)")"
+  [ -z "$invented" ] || fail "placeholder addresses in the package: $invented"
   if command -v lintian >/dev/null; then
-    lintian_out=$(lintian --display-info "$deb" 2>&1)
+    # Every tag down to the pedantic ones; what packaging/lintian-overrides
+    # overrides is not shown.
+    lintian_out=$(lintian --pedantic -I -E --display-info "$deb" 2>&1)
     lintian_status=$?
-    echo "lintian on $(basename "$deb"):"
+    echo "lintian --pedantic -I -E on $(basename "$deb"):"
     printf '%s\n' "$lintian_out"
     [ "$lintian_status" -eq 0 ] || fail "lintian: status $lintian_status"
-    printf '%s\n' "$lintian_out" | grep -q '^[EW]: ' && fail "lintian reports errors or warnings"
+    printf '%s\n' "$lintian_out" | grep -q '^[EWIPX]: ' && fail "lintian reports tags"
   else
     echo "lintian not installed: not run"
   fi
