@@ -66,7 +66,8 @@ const OptionSpec Options[] = {
      [](StartupOptions& o, const char*) { return o.version = true; }},
     {nullptr, "seed", "N", "fix the seed of the game's random numbers (0..4294967295), so that a run replays",
      TakeSeed},
-    {nullptr, "screenshot", "FILE", "start, save the main window's picture (PNG, or BMP or PPM by the name's ending) and exit",
+    {nullptr, "screenshot", "FILE",
+     "start, save the main window's picture (PNG, or BMP or PPM by the name's ending) and exit",
      [](StartupOptions& o, const char* file) {
          o.screenshotFile = file;
          return *file != '\0';
@@ -75,23 +76,28 @@ const OptionSpec Options[] = {
      [](StartupOptions& o, const char* z) { return (o.zoomPercent = ZoomPercentOfFactor(z)).has_value(); }},
     {nullptr, "autoplay", "N", "play N whole games automatically (the human's turns too), then exit",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.autoplayGames, n, 1, 1000000); }},
-    {nullptr, "level", "L", "with --autoplay: the computers' level for this run, 0 Novice, 1 Intermediate, 2 Expert",
+    {nullptr, "level", "L",
+     "with --autoplay: the computers' level for this run, 0 Novice, 1 Intermediate, 2 Expert",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.level, n, 0, 2); }},
     {nullptr, "motives", "M", "with --autoplay: play without (0) or with (1) motives for this run",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.motives, n, 0, 1); }},
-    {nullptr, "shots", "DIR", "with --autoplay: save a picture of every dialog, the first time it opens, into DIR",
+    {nullptr, "shots", "DIR",
+     "with --autoplay: save a picture of every dialog, the first time it opens, into DIR",
      [](StartupOptions& o, const char* dir) {
          o.shotsDir = dir;
          return *dir != '\0';
      }},
-    {nullptr, "case-log", "DIR", "with --autoplay: write each game's case log into DIR/game-K.txt when it ends",
+    {nullptr, "case-log", "DIR",
+     "with --autoplay: write each game's case log into DIR/game-K.txt when it ends",
      [](StartupOptions& o, const char* dir) {
          o.caseLogDir = dir;
          return *dir != '\0';
      }},
-    {nullptr, "interrupt-after", "K", "with --autoplay: end abruptly, as a crash would, after the K-th turn of the run",
+    {nullptr, "interrupt-after", "K",
+     "with --autoplay: end abruptly, as a crash would, after the K-th turn of the run",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.interruptAfter, n, 1, 100000000); }},
-    {nullptr, "interrupt-at", "WHEN", "with --interrupt-after: cut at the turn's end (turn), in the human's next move "
+    {nullptr, "interrupt-at", "WHEN",
+     "with --interrupt-after: cut at the turn's end (turn), in the human's next move "
      "(step) or after the next answer in a turn (answer)",
      [](StartupOptions& o, const char* when) {
          const std::string w = when;
@@ -111,12 +117,28 @@ struct QtOption {
     bool takesValue;
 };
 const QtOption QtOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},  {"qwindowtitle", true},   {"session", true},
-    {"reverse", false},   {"testability", false},       {"qmljsdebugger", true}, {"style", true},
-    {"stylesheet", true}, {"widgetcount", false},       {"display", true},       {"geometry", true},
-    {"title", true},      {"icon", true},               {"name", true},          {"visual", true},
-    {"nograb", false},    {"dograb", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"reverse", false},
+    {"testability", false},
+    {"qmljsdebugger", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
 };
 
 QCommandLineOption GameOption(const OptionSpec& spec) {
@@ -168,14 +190,17 @@ void TakeValues(const QCommandLineParser& parser, StartupOptions& options) {
         for (const QString& value : parser.values(name)) {  // the last one counts
             const std::string text = Local(value);
             if (!spec.take(options, text.c_str())) {
-                options.error = "--" + std::string(spec.name) + ": \"" + text + "\" is not a valid " + spec.valueName;
+                options.error =
+                    "--" + std::string(spec.name) + ": \"" + text + "\" is not a valid " + spec.valueName;
                 return;
             }
         }
     }
     // Qt takes the last of each, as here.
-    if (parser.isSet(QStringLiteral("platform"))) options.qtPlatform = Local(parser.value(QStringLiteral("platform")));
-    if (parser.isSet(QStringLiteral("display"))) options.qtDisplay = Local(parser.value(QStringLiteral("display")));
+    if (parser.isSet(QStringLiteral("platform")))
+        options.qtPlatform = Local(parser.value(QStringLiteral("platform")));
+    if (parser.isSet(QStringLiteral("display")))
+        options.qtDisplay = Local(parser.value(QStringLiteral("display")));
 }
 
 constexpr size_t USAGE_WIDTH = 79;
@@ -257,8 +282,10 @@ std::string StartupUsage() {
 }
 
 std::string StartupVersion() {
-    return "Vestrel " VESTREL_VERSION "\n"
-           "Copyright (C) " VESTREL_RELEASE_YEAR " The Vestrel developers\n"
+    const std::string name = std::string("Vestrel ") + VESTREL_VERSION;
+    const std::string copyright =
+        std::string("Copyright (C) ") + VESTREL_RELEASE_YEAR + " The Vestrel developers";
+    return name + "\n" + copyright + "\n" +
            "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n"
            "This is free software: you are free to change and redistribute it.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n";

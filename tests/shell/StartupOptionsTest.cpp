@@ -48,13 +48,23 @@ TEST(StartupOptions, TheOptionsAreRead) {
 // kept, for the check that a window can be opened.
 TEST(StartupOptions, QtsOwnOptionsAreLetThrough) {
     const std::initializer_list<const char*> cases[] = {
-        {"-platform", "offscreen"}, {"--platform", "offscreen"}, {"-style", "Fusion"}, {"-style=Fusion"},
-        {"-stylesheet", "look.qss"}, {"-reverse"}, {"-display", ":1"}, {"-geometry", "640x480+0+0"},
-        {"-qwindowgeometry", "640x480"}, {"-qwindowtitle", "Vestrel"}, {"-plugin", "evdevmouse"},
-        {"-widgetcount"}, {"-platform", "offscreen", "--seed", "7", "-style", "Fusion"},
+        {"-platform", "offscreen"},
+        {"--platform", "offscreen"},
+        {"-style", "Fusion"},
+        {"-style=Fusion"},
+        {"-stylesheet", "look.qss"},
+        {"-reverse"},
+        {"-display", ":1"},
+        {"-geometry", "640x480+0+0"},
+        {"-qwindowgeometry", "640x480"},
+        {"-qwindowtitle", "Vestrel"},
+        {"-plugin", "evdevmouse"},
+        {"-widgetcount"},
+        {"-platform", "offscreen", "--seed", "7", "-style", "Fusion"},
     };
     for (const auto& args : cases) EXPECT_EQ(Parse(args).error, "") << *args.begin();
-    const StartupOptions o = Parse({"-platform", "minimal", "--seed", "7", "-display", ":3", "-platform", "offscreen"});
+    const StartupOptions o =
+        Parse({"-platform", "minimal", "--seed", "7", "-display", ":3", "-platform", "offscreen"});
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(o.qtPlatform, "offscreen");  // the last one, as Qt takes it
     EXPECT_EQ(o.qtDisplay, ":3");
@@ -91,8 +101,9 @@ TEST(StartupOptions, AWrongCommandLineSaysWhatIsWrong) {
 // report bugs, in lines of at most 79 columns.
 TEST(StartupOptions, TheUsageNamesEveryOptionInLinesOf79Columns) {
     const std::string usage = StartupUsage();
-    for (const char* part : {"  --help ", "(also -h)", "  --version ", "(also -V)", "  --seed N ",
-                             "  --screenshot FILE ", "  --zoom Z ", "  --interrupt-at WHEN ", "-platform NAME"})
+    for (const char* part :
+         {"  --help ", "(also -h)", "  --version ", "(also -V)", "  --seed N ", "  --screenshot FILE ",
+          "  --zoom Z ", "  --interrupt-at WHEN ", "-platform NAME"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     EXPECT_EQ(usage.back(), '\n');
     std::istringstream lines(usage);
