@@ -6,10 +6,10 @@
 // before QApplication starts (StartZoom.h), and help, version and a wrong
 // command line need no display at all. Qt's standard options are known to
 // the parser only to be let through: QApplication reads them from the same
-// argv afterwards and takes them out. One dash before a word is the word's
-// whole name, as Qt writes its options (-platform, -style); so -h and -V are
-// the short names, and the game's own options may be written with one dash
-// too.
+// argv afterwards and takes them out. The parser reads the GNU way, one dash
+// for short options (-h, -V, or both as -hV) and two for long ones; Qt writes
+// its options with one dash (-platform NAME), so the parser is given those
+// with two, a form QApplication accepts as well.
 #include "StartupOptions.h"
 
 #include <QCommandLineParser>
@@ -156,10 +156,20 @@ QCommandLineOption PassedToQt(const QtOption& qt) {
     return option;
 }
 
+// "-platform", "-style=Fusion" as "--platform", "--style=Fusion"; every
+// other argument as it is.
+QString WithQtOptionsLong(const QString& arg) {
+    if (!arg.startsWith(QLatin1Char('-')) || arg.startsWith(QLatin1String("--"))) return arg;
+    const QString name = arg.mid(1).section(QLatin1Char('='), 0, 0);
+    for (const QtOption& qt : QtOptions)
+        if (name == QLatin1String(qt.name)) return QLatin1Char('-') + arg;
+    return arg;
+}
+
 std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
 // The unknown option as it was typed ("-x", "--autoplya"): the parser keeps
-// only its name.
+// only its name (one letter of a group of short options: "x" of "-hx").
 std::string AsTyped(const QStringList& args, const QString& name) {
     for (const QString& arg : args.mid(1)) {
         const qsizetype dashes = arg.startsWith(QLatin1String("--")) ? 2 : 1;
@@ -237,10 +247,9 @@ std::string Wrapped(const std::string& text, size_t column, size_t indent) {
 
 StartupOptions ParseStartupOptions(int argc, const char* const* argv) {
     QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) args << WithQtOptionsLong(QString::fromLocal8Bit(argv[i]));
     if (args.isEmpty()) args << QStringLiteral("vestrel");
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const OptionSpec& spec : Options) parser.addOption(GameOption(spec));
     for (const QtOption& qt : QtOptions) parser.addOption(PassedToQt(qt));
 

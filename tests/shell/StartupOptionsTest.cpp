@@ -36,6 +36,8 @@ TEST(StartupOptions, TheOptionsAreRead) {
     EXPECT_TRUE(Parse({"-h"}).help);
     EXPECT_TRUE(Parse({"--version"}).version);
     EXPECT_TRUE(Parse({"-V"}).version);
+    o = Parse({"-hV"});
+    EXPECT_TRUE(o.help && o.version);
     o = Parse({});
     EXPECT_TRUE(o.error.empty());
     EXPECT_FALSE(o.screenshotFile);
@@ -79,10 +81,11 @@ TEST(StartupOptions, AWrongCommandLineSaysWhatIsWrong) {
         {{"-x"}, "unknown option -x"},
         {{"--autoplya"}, "unknown option --autoplya"},
         {{"--seed=1", "whatever"}, "unexpected argument whatever"},
-        {{"-hV"}, "unknown option -hV"},
+        {{"-hx"}, "unknown option -x"},
+        {{"-seed", "1"}, "unknown option -s"},  // one dash: short options
         {{"--seed"}, "missing value after '--seed'"},
         {{"--screenshot"}, "missing value after '--screenshot'"},
-        {{"-platform"}, "missing value after '-platform'"},
+        {{"-platform"}, "missing value after '--platform'"},
         {{"--seed", "abc"}, "--seed: \"abc\" is not a valid N"},
         {{"--seed", "-1"}, "--seed: \"-1\" is not a valid N"},
         {{"--seed", "12x"}, "--seed: \"12x\" is not a valid N"},
