@@ -39,11 +39,12 @@ for version in --version -V; do
   run $version
   [ "$status" -eq 0 ] || fail "$version: status $status"
   mapfile -t lines <<<"$out"
-  [ "${lines[0]}" = "Vestrel 1.0" ] || fail "$version: first line: ${lines[0]}"
-  [[ "${lines[1]}" =~ ^Copyright\ \(C\)\ [0-9]{4}\ The\ Vestrel\ developers$ ]] ||
-    fail "$version: copyright line: ${lines[1]}"
-  [[ "${lines[2]}" == "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>" ]] ||
-    fail "$version: licence line: ${lines[2]}"
+  # Scripts read the first line: the name and the version number alone.
+  [[ "${lines[0]-}" =~ ^Vestrel\ [0-9]+(\.[0-9]+)+$ ]] || fail "$version: first line: ${lines[0]-}"
+  [[ "${lines[1]-}" =~ ^Copyright\ \(C\)\ [0-9]{4}\ The\ Vestrel\ developers$ ]] ||
+    fail "$version: copyright line: ${lines[1]-}"
+  [[ "${lines[2]-}" == "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>" ]] ||
+    fail "$version: licence line: ${lines[2]-}"
   printf '%s' "$out" | grep -q '^There is NO WARRANTY' || fail "$version: no warranty line"
 done
 
