@@ -70,7 +70,8 @@ run -platform offscreen -style NoSuchStyle --screenshot "$shot"
 printf '%s' "$err" | grep -q 'NoSuchStyle' || fail "-style did not reach Qt: $err"
 rm -f "$shot"
 
-# No display at all, and a display that is not there: one line, status 2.
+# No display at all, and a display that is not there, named by DISPLAY or by
+# Qt's -display: one line, status 2.
 run
 [ "$status" -eq 2 ] || fail "no display: status $status, expected 2"
 nodisplay=$err
@@ -79,7 +80,11 @@ while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=":$((${display#:} + 1))"
 err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=$display timeout 20 "$vestrel" 2>&1 >/dev/null)
 status=$?
 [ "$status" -eq 2 ] || fail "DISPLAY=$display: status $status, expected 2"
-for text in "$nodisplay" "$err"; do
+named=$err
+run -display "$display"
+[ "$status" -eq 2 ] || fail "-display $display: status $status, expected 2"
+printf '%s' "$err" | grep -q -- "$display" || fail "-display $display: the line does not name it: $err"
+for text in "$nodisplay" "$named" "$err"; do
   lines=$(printf '%s\n' "$text" | grep -c .)
   [ "$lines" -eq 1 ] || fail "expected one line, got: $text"
   printf '%s' "$text" | grep -q "xvfb-run" || fail "expected a line naming xvfb-run, got: $text"
