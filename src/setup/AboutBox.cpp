@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Vestrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The About box: the program's picture and a line naming the card set and
-// its author.
+// The About box: the program's picture, a line naming the card set and its
+// author, and under them the version, copyright, licence and art credits as
+// text, so that a new version needs no new picture.
 #include <string>
 
 #include "CardSetStem.h"
 #include "CardViewers.h"
+#include "VestrelVersion.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/BitmapDrawing.h"
@@ -19,17 +21,54 @@ constexpr int LINE_TOP_Y = 146;
 constexpr int LINE_MAX_WIDTH = 292;
 constexpr char ELLIPSIS[] = "...";
 
+// The picture is 438 x 263; its footer (from y 182) is this night blue,
+// carried on below the picture down to the box's bottom.
+constexpr int PICTURE_HEIGHT = 263;
+constexpr COLORREF FOOTER_COLOR = RGB(10, 14, 32);
+constexpr COLORREF VERSION_COLOR = RGB(240, 200, 110);  // the title's gold
+constexpr COLORREF WORDS_COLOR = RGB(214, 224, 242);
+
 char AboutText[STEM_BY_AUTHOR_SIZE];
 
 // What the picture says, for a screen reader (the eye reads it off the picture).
-constexpr char PICTURE_WORDS[] =
-    "Vestrel, a game of deduction among the stars. Version 1.0, by the Vestrel team. "
-    "Icons made by Lorc, Delapouite, Skoll and others of game-icons.net (CC BY 3.0); "
-    "Fluent Emoji \xC2\xA9 Microsoft (MIT licence).";
+constexpr char PICTURE_WORDS[] = "Vestrel, a game of deduction among the stars.";
 constexpr int PICTURE_WORDS_ID = 300;
 constexpr int CARD_SET_LINE_ID = 301;
 
+// The footer's lines, each a static text of the dialog template.
+constexpr int VERSION_ID = 302;
+constexpr int COPYRIGHT_ID = 303;
+constexpr int LICENCE_ID = 304;
+constexpr int CREDITS_ID = 305;
+struct FooterLine {
+    int id;
+    const char* text;
+};
+constexpr FooterLine FOOTER_LINES[] = {
+    {VERSION_ID, "Vestrel " VESTREL_VERSION},
+    {COPYRIGHT_ID, "Copyright \xC2\xA9 " VESTREL_RELEASE_YEAR " The Vestrel developers"},
+    {LICENCE_ID,
+     "This game is free software under the GNU General Public License, version 3 or later; "
+     "it comes with no warranty."},
+    {CREDITS_ID,
+     "Icons made by Lorc, Delapouite, Skoll and other contributors of game-icons.net (CC BY 3.0); "
+     "Fluent Emoji \xC2\xA9 Microsoft Corporation (MIT licence)."},
+};
+
 void BuildAboutText() { StemCardsByAuthor(AboutText); }
+
+void WriteFooter(HWND dialog) {
+    for (const FooterLine& line : FOOTER_LINES) SetDlgItemText(dialog, line.id, line.text);
+}
+
+// The footer's words are light on its night blue, which shows through them.
+INT_PTR FooterColors(WPARAM wParam, LPARAM lParam) {
+    if (CtlColorType(lParam) != CTLCOLOR_STATIC) return FALSE;
+    HDC hdc = reinterpret_cast<HDC>(wParam);
+    SetTextColor(hdc, GetDlgCtrlID(CtlColorWindow(lParam)) == VERSION_ID ? VERSION_COLOR : WORDS_COLOR);
+    SetBkMode(hdc, TRANSPARENT);
+    return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
+}
 
 // Unseen controls over the picture and over the card set's line, named with
 // what they show; clear of the OK button below them.
@@ -65,6 +104,12 @@ void PaintAbout(HWND dialog) {
     PAINTSTRUCT paint;
     HDC hdc = BeginPaint(dialog, &paint);
     DrawModuleBitmap(hdc, GetProgramInstance(), ABOUT_BITMAP, 0, 0, SRCCOPY);
+    RECT below;
+    GetClientRect(dialog, &below);
+    below.top = PICTURE_HEIGHT;
+    HBRUSH footer = CreateSolidBrush(FOOTER_COLOR);
+    FillRect(hdc, &below, footer);
+    DeleteObject(footer);
     SetTextAlign(hdc, TA_CENTER | TA_TOP);
     SetBkMode(hdc, TRANSPARENT);  // the band shows through around the letters
     const std::string line = FitLine(hdc, AboutText);
@@ -74,15 +119,18 @@ void PaintAbout(HWND dialog) {
 
 }  // namespace
 
-INT_PTR ABOUTPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
+INT_PTR ABOUTPROC(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
         case WM_INITDIALOG:
             BuildAboutText();
             NameAbout(dialog);
+            WriteFooter(dialog);
             return TRUE;
         case WM_PAINT:
             PaintAbout(dialog);
             return FALSE;
+        case WM_CTLCOLOR:
+            return FooterColors(wParam, lParam);
         case WM_COMMAND:
             // OK, and also Esc: the box only shows things.
             if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL) return FALSE;

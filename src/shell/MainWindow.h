@@ -8,13 +8,14 @@
 #include <cstdint>
 
 #include "CommandIds.h"
+#include "VestrelVersion.h"
 #include "platform/Windows.h"
 #include "services/Brushes.h"
 #include "services/FontMeasures.h"
 #include "services/LoadedModules.h"
 
 inline constexpr const char* MAIN_CLASS_NAME = "VESTREL";
-inline constexpr const char* MAIN_WINDOW_CAPTION = "Vestrel 1.0";
+inline constexpr const char* MAIN_WINDOW_CAPTION = "Vestrel " VESTREL_VERSION;
 inline constexpr int MAIN_WINDOW_WIDTH = 640;  // outer size; the client area is 632 x 456
 inline constexpr int MAIN_WINDOW_HEIGHT = 502;
 inline constexpr COLORREF MAIN_BACKGROUND = 0x007F7F7F;

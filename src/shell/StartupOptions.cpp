@@ -1,18 +1,33 @@
 // SPDX-FileCopyrightText: 2026 The Vestrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The command line is read with QCommandLineParser before the application
+// exists: the zoom is the windowing layer's scale factor and must be chosen
+// before QApplication starts (StartZoom.h), and help, version and a wrong
+// command line need no display at all. Qt's standard options are known to
+// the parser only to be let through: QApplication reads them from the same
+// argv afterwards and takes them out. The parser reads the GNU way, one dash
+// for short options (-h, -V, or both as -hV) and two for long ones; Qt writes
+// its options with one dash (-platform NAME), so the parser is given those
+// with two, a form QApplication accepts as well.
 #include "StartupOptions.h"
 
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "VestrelVersion.h"
 #include "services/Zoom.h"
 
 namespace {
 
 struct OptionSpec {
-    const char* name;
+    const char* shortName;  // one letter, or null
+    const char* name;       // without its dashes
     const char* valueName;  // null for an option without a value
     const char* help;
     // Takes the option's value into the options; false when it does not fit.
@@ -45,38 +60,44 @@ bool TakeNumber(std::optional<int>& field, const char* text, int low, int high) 
 }
 
 const OptionSpec Options[] = {
-    {"--help", nullptr, "show this help and exit",
+    {"h", "help", nullptr, "show this help and exit",
      [](StartupOptions& o, const char*) { return o.help = true; }},
-    {"--version", nullptr, "show the version and exit",
+    {"V", "version", nullptr, "show the version and exit",
      [](StartupOptions& o, const char*) { return o.version = true; }},
-    {"--seed", "N", "fix the seed of the game's random numbers (0..4294967295), so that a run replays",
+    {nullptr, "seed", "N", "fix the seed of the game's random numbers (0..4294967295), so that a run replays",
      TakeSeed},
-    {"--screenshot", "FILE", "start, save the main window's picture (PNG, or BMP or PPM by the name's ending) and exit",
+    {nullptr, "screenshot", "FILE",
+     "start, save the main window's picture (PNG, or BMP or PPM by the name's ending) and exit",
      [](StartupOptions& o, const char* file) {
          o.screenshotFile = file;
          return *file != '\0';
      }},
-    {"--zoom", "Z", "draw the game at Z times its size (1, 1.5, 2 or 3) for this run only",
+    {nullptr, "zoom", "Z", "draw the game at Z times its size (1, 1.5, 2 or 3) for this run only",
      [](StartupOptions& o, const char* z) { return (o.zoomPercent = ZoomPercentOfFactor(z)).has_value(); }},
-    {"--autoplay", "N", "play N whole games automatically (the human's turns too), then exit",
+    {nullptr, "autoplay", "N", "play N whole games automatically (the human's turns too), then exit",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.autoplayGames, n, 1, 1000000); }},
-    {"--level", "L", "with --autoplay: the computers' level for this run, 0 Novice, 1 Intermediate, 2 Expert",
+    {nullptr, "level", "L",
+     "with --autoplay: the computers' level for this run, 0 Novice, 1 Intermediate, 2 Expert",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.level, n, 0, 2); }},
-    {"--motives", "M", "with --autoplay: play without (0) or with (1) motives for this run",
+    {nullptr, "motives", "M", "with --autoplay: play without (0) or with (1) motives for this run",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.motives, n, 0, 1); }},
-    {"--shots", "DIR", "with --autoplay: save a picture of every dialog, the first time it opens, into DIR",
+    {nullptr, "shots", "DIR",
+     "with --autoplay: save a picture of every dialog, the first time it opens, into DIR",
      [](StartupOptions& o, const char* dir) {
          o.shotsDir = dir;
          return *dir != '\0';
      }},
-    {"--case-log", "DIR", "with --autoplay: write each game's case log into DIR/game-K.txt when it ends",
+    {nullptr, "case-log", "DIR",
+     "with --autoplay: write each game's case log into DIR/game-K.txt when it ends",
      [](StartupOptions& o, const char* dir) {
          o.caseLogDir = dir;
          return *dir != '\0';
      }},
-    {"--interrupt-after", "K", "with --autoplay: end abruptly, as a crash would, after the K-th turn of the run",
+    {nullptr, "interrupt-after", "K",
+     "with --autoplay: end abruptly, as a crash would, after the K-th turn of the run",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.interruptAfter, n, 1, 100000000); }},
-    {"--interrupt-at", "WHEN", "with --interrupt-after: cut at the turn's end (turn), in the human's next move "
+    {nullptr, "interrupt-at", "WHEN",
+     "with --interrupt-after: cut at the turn's end (turn), in the human's next move "
      "(step) or after the next answer in a turn (answer)",
      [](StartupOptions& o, const char* when) {
          const std::string w = when;
@@ -88,40 +109,160 @@ const OptionSpec Options[] = {
      }},
 };
 
-const OptionSpec* FindOption(const std::string& name) {
-    for (const OptionSpec& spec : Options)
-        if (name == spec.name) return &spec;
-    return nullptr;
+// Qt's standard options, read and taken out of argv by QCoreApplication,
+// QGuiApplication, QApplication and the X11 platform plugin: each with
+// whether a value follows it.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+const QtOption QtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"reverse", false},
+    {"testability", false},
+    {"qmljsdebugger", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+QCommandLineOption GameOption(const OptionSpec& spec) {
+    QStringList names;
+    if (spec.shortName) names << QString::fromLatin1(spec.shortName);
+    names << QString::fromLatin1(spec.name);
+    QCommandLineOption option(names);
+    if (spec.valueName) option.setValueName(QString::fromLatin1(spec.valueName));
+    return option;
+}
+
+QCommandLineOption PassedToQt(const QtOption& qt) {
+    QCommandLineOption option(QString::fromLatin1(qt.name));
+    if (qt.takesValue) option.setValueName(QStringLiteral("VALUE"));
+    return option;
+}
+
+// "-platform", "-style=Fusion" as "--platform", "--style=Fusion"; every
+// other argument as it is.
+QString WithQtOptionsLong(const QString& arg) {
+    if (!arg.startsWith(QLatin1Char('-')) || arg.startsWith(QLatin1String("--"))) return arg;
+    const QString name = arg.mid(1).section(QLatin1Char('='), 0, 0);
+    for (const QtOption& qt : QtOptions)
+        if (name == QLatin1String(qt.name)) return QLatin1Char('-') + arg;
+    return arg;
+}
+
+std::string Local(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+// The unknown option as it was typed ("-x", "--autoplya"): the parser keeps
+// only its name (one letter of a group of short options: "x" of "-hx").
+std::string AsTyped(const QStringList& args, const QString& name) {
+    for (const QString& arg : args.mid(1)) {
+        const qsizetype dashes = arg.startsWith(QLatin1String("--")) ? 2 : 1;
+        if (arg.startsWith(QLatin1Char('-')) && arg.mid(dashes).section(QLatin1Char('='), 0, 0) == name)
+            return Local(arg.left(dashes) + name);
+    }
+    return "-" + Local(name);
+}
+
+// The parser's own words for a missing or unexpected value ("Missing value
+// after '--seed'."), as the program's other messages are written.
+std::string AsMessage(const QString& parserError) {
+    QString text = parserError;
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    return Local(text);
+}
+
+// Takes the options' values in; the first that does not fit is the error.
+void TakeValues(const QCommandLineParser& parser, StartupOptions& options) {
+    for (const OptionSpec& spec : Options) {
+        const QString name = QString::fromLatin1(spec.name);
+        if (!parser.isSet(name)) continue;
+        if (!spec.valueName) {
+            spec.take(options, "");
+            continue;
+        }
+        for (const QString& value : parser.values(name)) {  // the last one counts
+            const std::string text = Local(value);
+            if (!spec.take(options, text.c_str())) {
+                options.error =
+                    "--" + std::string(spec.name) + ": \"" + text + "\" is not a valid " + spec.valueName;
+                return;
+            }
+        }
+    }
+    // Qt takes the last of each, as here.
+    if (parser.isSet(QStringLiteral("platform")))
+        options.qtPlatform = Local(parser.value(QStringLiteral("platform")));
+    if (parser.isSet(QStringLiteral("display")))
+        options.qtDisplay = Local(parser.value(QStringLiteral("display")));
+}
+
+constexpr size_t USAGE_WIDTH = 79;
+
+// The words of `text` from column `column` of the current line on, wrapped
+// to USAGE_WIDTH with the next lines starting at column `indent`; ends in a
+// newline.
+std::string Wrapped(const std::string& text, size_t column, size_t indent) {
+    std::string out;
+    size_t at = column;
+    bool lineEmpty = true;
+    for (size_t from = 0; from < text.size();) {
+        const size_t space = std::min(text.find(' ', from), text.size());
+        const std::string word = text.substr(from, space - from);
+        from = space + 1;
+        if (word.empty()) continue;
+        if (!lineEmpty && at + 1 + word.size() > USAGE_WIDTH) {
+            out += "\n" + std::string(indent, ' ');
+            at = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            out += ' ';
+            ++at;
+        }
+        out += word;
+        at += word.size();
+        lineEmpty = false;
+    }
+    return out + "\n";
 }
 
 }  // namespace
 
 StartupOptions ParseStartupOptions(int argc, const char* const* argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << WithQtOptionsLong(QString::fromLocal8Bit(argv[i]));
+    if (args.isEmpty()) args << QStringLiteral("vestrel");
+    QCommandLineParser parser;
+    for (const OptionSpec& spec : Options) parser.addOption(GameOption(spec));
+    for (const QtOption& qt : QtOptions) parser.addOption(PassedToQt(qt));
+
     StartupOptions options;
-    for (int i = 1; i < argc && options.error.empty(); ++i) {
-        const std::string arg = argv[i];
-        const size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = arg.rfind("--", 0) == 0 ? FindOption(name) : nullptr;
-        if (!spec) {
-            options.error = arg.rfind("-", 0) == 0 ? "unknown option " + name : "unexpected argument " + arg;
-        } else if (!spec->valueName) {
-            if (equals != std::string::npos)
-                options.error = name + " takes no value";
-            else
-                spec->take(options, "");
-        } else {
-            const char* value = nullptr;
-            if (equals != std::string::npos)
-                value = argv[i] + equals + 1;
-            else if (i + 1 < argc)
-                value = argv[++i];
-            if (!value)
-                options.error = name + " needs a value " + spec->valueName;
-            else if (!spec->take(options, value))
-                options.error = name + ": \"" + value + "\" is not a valid " + spec->valueName;
-        }
-    }
+    const bool parsed = parser.parse(args);
+    if (!parser.unknownOptionNames().isEmpty())
+        options.error = "unknown option " + AsTyped(args, parser.unknownOptionNames().first());
+    else if (!parsed)
+        options.error = AsMessage(parser.errorText());
+    else if (!parser.positionalArguments().isEmpty())
+        options.error = "unexpected argument " + Local(parser.positionalArguments().first());
+    else
+        TakeValues(parser, options);
     if (options.error.empty() && !options.autoplayGames &&
         (options.level || options.motives || options.shotsDir || options.interruptAfter || options.caseLogDir))
         options.error = "--level, --motives, --shots, --case-log and --interrupt-after go with --autoplay";
@@ -129,16 +270,34 @@ StartupOptions ParseStartupOptions(int argc, const char* const* argv) {
 }
 
 std::string StartupUsage() {
-    std::string usage =
-        "usage: vestrel [OPTION]...\n"
-        "Vestrel, a deduction board game. Without options it starts the game.\n\n";
+    std::string usage = "usage: vestrel [OPTION]...\n";
+    usage += Wrapped("Vestrel, a deduction board game. Without options it starts the game.", 0, 0) + "\n";
+    // The option column: two spaces, the option and its value, two spaces.
+    size_t column = 0;
+    auto left = [](const OptionSpec& spec) {
+        return std::string("  --") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
+    };
+    for (const OptionSpec& spec : Options) column = std::max(column, left(spec).size() + 2);
     for (const OptionSpec& spec : Options) {
-        std::string left =
-            std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
-        left.resize(std::max<size_t>(left.size() + 2, 21), ' ');
-        usage += left + spec.help + "\n";
+        std::string line = left(spec);
+        line.resize(column, ' ');
+        std::string help = spec.help;
+        if (spec.shortName) help += std::string(" (also -") + spec.shortName + ")";
+        usage += line + Wrapped(help, column, column);
     }
+    usage += "\nQt's standard options (-platform NAME, -style NAME, ...) are also accepted.\n";
+    usage += "\nReport bugs to your distribution's bug tracker (on Debian: reportbug vestrel).\n";
     return usage;
+}
+
+std::string StartupVersion() {
+    const std::string name = std::string("Vestrel ") + VESTREL_VERSION;
+    const std::string copyright =
+        std::string("Copyright (C) ") + VESTREL_RELEASE_YEAR + " The Vestrel developers";
+    return name + "\n" + copyright + "\n" +
+           "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 std::optional<std::string> NoDisplayReason(const char* platformVar, const char* displayVar,

@@ -37,12 +37,15 @@ namespace {
 // whether the display opened.
 std::vector<std::string> HeldMessages;
 
+// The display Qt is to open: the command line's -display, else $DISPLAY.
+const char* DisplayName = nullptr;
+
 // Qt ends the program (status 134) when the display it was given cannot be
 // opened. Until the application is up, that failure gives the same one line
 // and status 2 as no display at all.
 void StartingMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", DisplayNotOpenedReason(std::getenv("DISPLAY")).c_str());
+        std::fprintf(stderr, "%s\n", DisplayNotOpenedReason(DisplayName).c_str());
         std::fflush(stderr);
         std::_Exit(2);
     }
@@ -121,11 +124,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("%s\n", MAIN_WINDOW_CAPTION);
+        std::fputs(StartupVersion().c_str(), stdout);
         return 0;
     }
-    if (auto reason = NoDisplayReason(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                      std::getenv("WAYLAND_DISPLAY"))) {
+    DisplayName = options.qtDisplay ? options.qtDisplay->c_str() : std::getenv("DISPLAY");
+    const char* platform = options.qtPlatform ? options.qtPlatform->c_str() : std::getenv("QT_QPA_PLATFORM");
+    if (auto reason = NoDisplayReason(platform, DisplayName, std::getenv("WAYLAND_DISPLAY"))) {
         std::fprintf(stderr, "%s\n", reason->c_str());
         return 2;
     }
@@ -134,7 +138,7 @@ int main(int argc, char** argv) {
     const StartZoom zoom = ChooseStartZoom(options.zoomPercent, toolRun, SettingsPathBeforeStart());
     ApplyZoomScaleFactor(zoom.percent);
     qInstallMessageHandler(StartingMessages);
-    QApplication app(argc, argv);
+    QApplication app(argc, argv);  // reads Qt's own options (-platform, -style, ...) and takes them out
     PrepareFontsAhead();
     ReleaseHeldMessages();
     if (zoom.fitToScreen)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "VestrelVersion.h"
 #include "ZipFixture.h"
 #include "model/GameState.h"
 #include "platform/DialogObserver.h"
@@ -74,7 +75,7 @@ TEST_F(Startup, RightAfterStartTheGameIsSetUpButNotStarted) {
     ASSERT_EQ(Start(), 0);
     EXPECT_TRUE(boxes.empty());
     ASSERT_NE(MainWindow, nullptr);
-    EXPECT_EQ(DialogItemText(MainWindow, 0), "Vestrel 1.0");
+    EXPECT_EQ(DialogItemText(MainWindow, 0), "Vestrel " VESTREL_VERSION);
 
     char text[64];
     GetWindowText(StatusLine, text, sizeof text);

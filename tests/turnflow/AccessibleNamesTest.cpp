@@ -10,6 +10,7 @@
 
 #include "GameWindowFixture.h"
 #include "KeyboardSupport.h"
+#include "VestrelVersion.h"
 #include "notes/Notes.h"
 #include "suggestions/AccusationResult.h"
 #include "suggestions/Announcement.h"
@@ -168,9 +169,9 @@ TEST_F(AccessibleNames, DrawnCardsAndDiceAreNamed) {
     EXPECT_EQ(diceName, "Dice: 3 and 5, 8 in all");
 }
 
-// The About box's version and credits, drawn in its picture, and the card
-// set's line drawn over it are there as text too.
-TEST_F(AccessibleNames, TheAboutBoxSaysItsVersionCreditsAndCardSet) {
+// The About box's picture and the card set's line drawn over it are there
+// as text too, and so are its version, copyright, licence and art credits.
+TEST_F(AccessibleNames, TheAboutBoxSaysItsVersionLicenceCreditsAndCardSet) {
     std::vector<Node> nodes;
     onDialog = [&](const OpenedWindow& w) {
         if (w.kind != OpenedKind::Dialog) return false;
@@ -179,17 +180,17 @@ TEST_F(AccessibleNames, TheAboutBoxSaysItsVersionCreditsAndCardSet) {
         return true;
     };
     ASSERT_TRUE(Command(CMD_ABOUT));
-    bool version = false, credits = false, cardSet = false;
-    for (const Node& n : nodes) {
-        version = version || n.name.find("Version 1.0") != std::string::npos;
-        credits = credits || n.name.find("game-icons.net") != std::string::npos;
-        cardSet = cardSet || n.name.find("cards by") != std::string::npos;
-    }
-    EXPECT_TRUE(version);
-    EXPECT_TRUE(credits);
-    EXPECT_TRUE(cardSet);
     ASSERT_FALSE(nodes.empty());
     EXPECT_EQ(nodes[0].name, "About Vestrel");
+    ExpectEveryControlNamed(nodes);
+    for (const char* words : {"a game of deduction", "cards by", "Vestrel " VESTREL_VERSION,
+                              "Copyright \xC2\xA9 " VESTREL_RELEASE_YEAR " The Vestrel developers",
+                              "GNU General Public License, version 3 or later", "no warranty",
+                              "Lorc, Delapouite, Skoll", "game-icons.net (CC BY 3.0)", "Microsoft"}) {
+        bool said = false;
+        for (const Node& n : nodes) said = said || n.name.find(words) != std::string::npos;
+        EXPECT_TRUE(said) << words;
+    }
 }
 
 // The answers drawn as a picture and large letters are text too: the card

@@ -177,7 +177,10 @@ void paintIcon(QPainter& p, const IconLibrary& icons, qreal size, bool squareBac
 }
 
 // The About picture: 438 x 263. The program writes its line about the card
-// set centred on x 250 at y 146, and its OK button sits at 248..360 x 188..216.
+// set centred on x 250 at y 146. From y 182 down the picture is the footer
+// the program writes its version, copyright, licence and art credits on: a
+// gold rule, then plain night blue (10, 14, 32), which the program carries
+// on below the picture; so nothing in the picture names a version.
 void paintAbout(QPainter& p, const IconLibrary& icons) {
     const QRectF r(0, 0, 438, 263);
     spaceBackdrop(p, r, 3, 260);
@@ -232,18 +235,17 @@ void paintAbout(QPainter& p, const IconLibrary& icons) {
     p.setBrush(QColor(246, 248, 252));
     p.drawRoundedRect(band, 5, 5);
 
-    // Credits, where the player can read them.
-    QFont small = letteringFont(10, false, true);
-    const QRectF credits(16, 186, 222, 68);
-    p.setPen(QPen(QColor(230, 190, 90, 120), 1));
-    p.setBrush(QColor(4, 8, 20, 190));
-    p.drawRoundedRect(credits.adjusted(-6, -4, 4, 4), 5, 5);
-    drawHaloText(p, credits,
-                 "Version 1.0  \u00b7  by the Vestrel team\n"
-                 "Icons made by Lorc, Delapouite, Skoll and\n"
-                 "others of game-icons.net (CC BY 3.0);\n"
-                 "Fluent Emoji \u00a9 Microsoft (MIT licence).",
-                 small, QColor(210, 220, 240), QColor(0, 0, 0, 200), Qt::AlignLeft | Qt::AlignVCenter);
+    // The footer for the program's words.
+    const qreal footerTop = 182;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(10, 14, 32));
+    p.drawRect(QRectF(0, footerTop, r.width(), r.height() - footerTop));
+    QLinearGradient rule(0, 0, r.width(), 0);
+    rule.setColorAt(0, QColor(230, 190, 90, 0));
+    rule.setColorAt(0.5, QColor(230, 190, 90, 230));
+    rule.setColorAt(1, QColor(230, 190, 90, 0));
+    p.setBrush(rule);
+    p.drawRect(QRectF(0, footerTop, r.width(), 1.5));
 }
 
 }  // namespace
