@@ -59,9 +59,9 @@ set(bitmaps ${PROJECT_SOURCE_DIR}/src/resources/bitmaps)
 add_custom_command(
   OUTPUT ${icon_files}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:vestrel_icons> ${bitmaps}/VESTREL.png ${bitmaps}/VESTREL@2x.png ${icon_root}
-          ${VESTREL_APP_ID} ${VESTREL_ICON_SIZES}
-  DEPENDS vestrel_icons ${bitmaps}/VESTREL.png ${bitmaps}/VESTREL@2x.png
+          $<TARGET_FILE:vestrel_icons> ${bitmaps}/VESTREL.png ${bitmaps}/VESTREL@2x.png
+          ${PROJECT_SOURCE_DIR}/packaging/icons/VESTREL@4x.png ${icon_root} ${VESTREL_APP_ID} ${VESTREL_ICON_SIZES}
+  DEPENDS vestrel_icons ${bitmaps}/VESTREL.png ${bitmaps}/VESTREL@2x.png packaging/icons/VESTREL@4x.png
   COMMENT "Drawing the desktop icons"
   VERBATIM)
 add_custom_target(vestrel_desktop_icons ALL DEPENDS ${icon_files})

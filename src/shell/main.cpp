@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
     ApplyZoomScaleFactor(zoom.percent);
     qInstallMessageHandler(StartingMessages);
     QApplication app(argc, argv);  // reads Qt's own options (-platform, -style, ...) and takes them out
+    // Matches the window to its desktop entry (its icon and name on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vestrel.Vestrel"));
     PrepareFontsAhead();
     ReleaseHeldMessages();
     if (zoom.fitToScreen)

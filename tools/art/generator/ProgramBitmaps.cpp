@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -259,4 +261,12 @@ void writeProgramBitmaps(const IconLibrary& icons, const QString& folder) {
     writeBitmap(folder, "ANYCARD", {112, 160}, [&](QPainter& p) { paintCardBack(p, icons); });
     writeBitmap(folder, "ABOUT", {438, 263}, [&](QPainter& p) { paintAbout(p, icons); });
     writeBitmap(folder, "VESTREL", {64, 64}, [&](QPainter& p) { paintIcon(p, icons, 64); });
+}
+
+void writeDesktopIcon(const IconLibrary& icons, const QString& file) {
+    const QImage image = renderBitmap({64, 64}, 4, [&](QPainter& p) { paintIcon(p, icons, 64); });
+    if (!image.save(file, "PNG", 9)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        std::exit(1);
+    }
 }

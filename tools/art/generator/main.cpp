@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     for (int scale : {1, 2})
         writeProgramSheet(programBitmaps, scale, QString("%1/program@%2x.png").arg(previews).arg(scale));
     std::printf("program bitmaps -> %s\n", qPrintable(programBitmaps));
+    writeDesktopIcon(icons, repository + "/packaging/icons/VESTREL@4x.png");
 
     const std::unique_ptr<CardSetArt> sets[] = {makeStarshipArt(icons), makeCarnivalArt(icons)};
     for (const auto& art : sets) {
