@@ -272,18 +272,18 @@ StartupOptions ParseStartupOptions(int argc, const char* const* argv) {
 std::string StartupUsage() {
     std::string usage = "usage: vestrel [OPTION]...\n";
     usage += Wrapped("Vestrel, a deduction board game. Without options it starts the game.", 0, 0) + "\n";
-    // The option column: two spaces, the option and its value, two spaces.
+    // The option column as GNU programs lay it out: "  -h, --help", and
+    // long-only options under the long ones; then two spaces.
     size_t column = 0;
     auto left = [](const OptionSpec& spec) {
-        return std::string("  --") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
+        const std::string shortName = spec.shortName ? std::string("-") + spec.shortName + ", " : "    ";
+        return "  " + shortName + "--" + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
     };
     for (const OptionSpec& spec : Options) column = std::max(column, left(spec).size() + 2);
     for (const OptionSpec& spec : Options) {
         std::string line = left(spec);
         line.resize(column, ' ');
-        std::string help = spec.help;
-        if (spec.shortName) help += std::string(" (also -") + spec.shortName + ")";
-        usage += line + Wrapped(help, column, column);
+        usage += line + Wrapped(spec.help, column, column);
     }
     usage += "\nQt's standard options (-platform NAME, -style NAME, ...) are also accepted.\n";
     usage += "\nReport bugs to your distribution's bug tracker (on Debian: reportbug vestrel).\n";

@@ -19,10 +19,11 @@ fail() {
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help) || fail "$name --help: status $?"
 roff=$(gzip -dc "$page") || fail "cannot read $page"
 
-# The items --help lists: an option at the start of an indented line
-# ("  --seed N   ..."), or the word after the command's name on a usage line
+# The items --help lists: the long option at the start of an indented line
+# ("  -h, --help   ...", "      --seed N   ..."), or the word after the command's name on a usage line
 # ("usage: vestrel-cardset pack FOLDER ..."); "[OPTION]..." is no item.
 help_items=$(printf '%s\n' "$help" | awk -v name="$name" '
+  /^ +-[A-Za-z], --/ { print $2; next }
   /^ +--/ { print $1; next }
   { for (i = 1; i < NF; i++) if ($i == name && $(i + 1) ~ /^(--)?[a-z]/) print $(i + 1) }' | sort -u)
 

@@ -105,7 +105,7 @@ TEST(StartupOptions, AWrongCommandLineSaysWhatIsWrong) {
 TEST(StartupOptions, TheUsageNamesEveryOptionInLinesOf79Columns) {
     const std::string usage = StartupUsage();
     for (const char* part :
-         {"  --help ", "(also -h)", "  --version ", "(also -V)", "  --seed N ", "  --screenshot FILE ",
+         {"  -h, --help ", "  -V, --version ", "      --seed N ", "  --screenshot FILE ",
           "  --zoom Z ", "  --interrupt-at WHEN ", "-platform NAME"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     EXPECT_EQ(usage.back(), '\n');
