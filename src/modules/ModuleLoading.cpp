@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "CardSetPictures.h"
 #include "ModuleIds.h"
@@ -18,10 +19,16 @@ void Explain(std::string* problem, const std::string& why) {
 }
 
 // Why LoadLibrary refused a module of the given kind ("card-set", "screens").
-std::string LoadProblem(HINSTANCE result, const char* kind) {
+// A missing card set also names the player's folders it was looked for in.
+std::string LoadProblem(HINSTANCE result, const char* kind, bool searchedEveryFolder = false) {
     if (reinterpret_cast<uintptr_t>(result) == ERROR_BAD_FORMAT)
         return std::string("not a ") + kind + " archive";
-    return "no such file in the game's data folder";
+    std::string where = "no such file in the game's data folder";
+    if (searchedEveryFolder) {
+        const std::vector<std::string> folders = GetModuleFolders();
+        for (size_t i = 1; i < folders.size(); ++i) where += " or in " + folders[i];
+    }
+    return where;
 }
 
 }  // namespace
@@ -38,7 +45,7 @@ HINSTANCE LoadCardSetModule(const char* fileName, std::string* problem) {
     }
     HINSTANCE cards = LoadLibrary(fileName);
     if (!IsModuleHandle(cards)) {
-        Explain(problem, LoadProblem(cards, "card-set"));
+        Explain(problem, LoadProblem(cards, "card-set", true));
         return cards;
     }
     // Only the pictures' headers are read here; each is decoded when first drawn.

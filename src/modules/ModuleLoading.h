@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Loading the card-set and screens modules from the game's data folder.
+// Loading the card-set and screens modules: a card set by its bare name from
+// the module folders (the game's data folder first, then the player's own
+// card-set folder), the screens by their full name in the data folder.
 #include <string>
 
 #include "platform/Modules.h"
@@ -14,8 +16,10 @@ bool IsBareModuleName(const char* fileName);
 // LoadLibrary of the card set, which must also hold every picture the game
 // draws from it (1..27, 31..34, SQUARE); a name that is not bare fails like
 // a missing file. Check the result with IsModuleHandle. On failure `problem`
-// (when given) says why, for the player: "no such file in the program's
-// directory", "not a card-set archive", "picture 19 cannot be read".
+// (when given) says why, for the player: "no such file in the game's data
+// folder or in /home/player/.local/share/vestrel/cardsets/" (every module
+// folder after the first, the data folder, named by its path), "not a
+// card-set archive", "picture 19 cannot be read".
 HINSTANCE LoadCardSetModule(const char* fileName, std::string* problem = nullptr);
 
 // LoadLibrary of dataDir + "vtl_mot.dll" (motives on) or "vtl_std.dll";

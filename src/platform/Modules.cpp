@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "Testing.h"
 #include "internal/ModuleArchive.h"
@@ -75,14 +76,17 @@ int GetModuleFileName(HINSTANCE module, LPSTR buffer, int size) {
     return CopyText(m->program ? ProgramFileName() : QString::fromStdString(m->path), buffer, size);
 }
 
-HINSTANCE LoadLibrary(LPCSTR fileName) {
-    if (!fileName || !*fileName) return ErrorHandle(ERROR_FILE_NOT_FOUND);
+namespace {
+
+// The file a name stands for: a bare name is looked for in each folder in
+// turn, a path only in the folders it names. Not a file when there is none.
+QFileInfo ModuleFileFor(LPCSTR fileName) {
+    if (!fileName || !*fileName) return {};
     const QString name = QString::fromUtf8(fileName);
-    if (name.contains(QLatin1Char('\\'))) return ErrorHandle(ERROR_FILE_NOT_FOUND);
+    if (name.contains(QLatin1Char('\\'))) return {};
     const int slash = name.lastIndexOf(QLatin1Char('/'));
     const QString base = name.mid(slash + 1);
-    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
-        return ErrorHandle(ERROR_FILE_NOT_FOUND);
+    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String("..")) return {};
     std::vector<QString> folders = FoldersToSearch();
     if (slash >= 0) {
         // A path is accepted only when it names one of the folders itself.
@@ -90,14 +94,48 @@ HINSTANCE LoadLibrary(LPCSTR fileName) {
         std::vector<QString> named;
         for (const QString& folder : folders)
             if (!dir.isEmpty() && dir == QFileInfo(folder).canonicalFilePath()) named.push_back(folder);
-        if (named.empty()) return ErrorHandle(ERROR_FILE_NOT_FOUND);
         folders = named;
     }
-    QFileInfo file;
-    for (const QString& folder : folders) {
-        file = FileInDirectory(folder, base);
-        if (file.isFile()) break;
+    for (const QString& folder : folders)
+        if (QFileInfo file = FileInDirectory(folder, base); file.isFile()) return file;
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string> GetModuleFolders() {
+    std::vector<std::string> folders;
+    for (const QString& folder : FoldersToSearch()) folders.push_back(folder.toStdString());
+    return folders;
+}
+
+std::string FindModuleFile(LPCSTR fileName) {
+    const QFileInfo file = ModuleFileFor(fileName);
+    return file.isFile() ? file.canonicalFilePath().toStdString() : std::string();
+}
+
+std::vector<std::string> ListModuleFiles(const char* pattern) {
+    QStringList names;  // in folder order; a name some folder before holds is left out
+    for (const QString& folder : FoldersToSearch()) {
+        QDir dir(folder);
+        dir.setNameFilters({QString::fromUtf8(pattern ? pattern : "")});
+        dir.setFilter(QDir::Files | QDir::Readable);
+        QStringList own;
+        for (const QString& name : dir.entryList())
+            if (!names.contains(name, Qt::CaseInsensitive)) own.push_back(name);
+        names += own;
     }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    std::vector<std::string> list;
+    for (const QString& name : names) list.push_back(name.toStdString());
+    return list;
+}
+
+HINSTANCE LoadLibrary(LPCSTR fileName) {
+    const QFileInfo file = ModuleFileFor(fileName);
     if (!file.isFile() || !file.isReadable()) return ErrorHandle(ERROR_FILE_NOT_FOUND);
     const std::string path = file.canonicalFilePath().toStdString();
     if (ModuleObject* loaded = FindLoadedModule(path)) {

@@ -15,6 +15,18 @@
 // bare name. Without this call, or after an empty list: the program's
 // directory alone.
 void SetModuleFolders(const std::vector<std::string>& folders);
+// The folders searched, in order: those set, else the program's directory.
+std::vector<std::string> GetModuleFolders();
+
+// The full name of the file LoadLibrary takes for this name (the same rules
+// as below); empty when it would find none.
+std::string FindModuleFile(LPCSTR fileName);
+
+// The bare names of the plain readable files in the module folders whose
+// names match `pattern` ("*.vtl", letter case ignored), sorted, each once. A
+// folder's file is left out when an earlier folder holds one of that name in
+// any letter case: a bare name loads that earlier one.
+std::vector<std::string> ListModuleFiles(const char* pattern);
 
 // Loads a module file from the module folders. Takes a bare file name (the
 // first folder holding it wins), or a path whose directory is one of the

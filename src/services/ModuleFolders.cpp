@@ -6,4 +6,9 @@
 #include "Paths.h"
 #include "platform/Modules.h"
 
-void LoadModulesFromGameFolders() { SetModuleFolders({DataDir}); }
+std::string PlayerCardSetFolder() {
+    const std::string data = PlayerDataFolder();
+    return data.empty() ? std::string() : data + "cardsets/";
+}
+
+void LoadModulesFromGameFolders() { SetModuleFolders({DataDir, PlayerCardSetFolder()}); }

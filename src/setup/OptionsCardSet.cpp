@@ -18,11 +18,12 @@ namespace {
 
 constexpr const char* BOX_CAPTION = "Vestrel";
 
-// The box also says what is wrong with the file ("picture 31 is missing").
+// The box also says what is wrong with the file ("picture 31 is missing"),
+// whole: a missing file's reason names the folders looked in.
 void SayNotLoaded(HWND dialog, const char* name, const std::string& problem) {
-    char text[CARDSET_WIDTH + 192];
-    wsprintf(text, "Cards not loaded: %s: %.120s\nThe cards in play stay.", name, problem.c_str());
-    MessageBox(dialog, text, BOX_CAPTION, MB_ICONEXCLAMATION);
+    const std::string text =
+        std::string("Cards not loaded: ") + name + ": " + problem + "\nThe cards in play stay.";
+    MessageBox(dialog, text.c_str(), BOX_CAPTION, MB_ICONEXCLAMATION);
 }
 
 // The length of the selected line's text, -1 without a selection; the text

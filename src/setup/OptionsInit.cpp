@@ -10,8 +10,8 @@
 #include "model/Cards.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
+#include "platform/Modules.h"
 #include "platform/Windows.h"
-#include "services/Paths.h"
 #include "services/LoadedModules.h"
 
 namespace {
@@ -37,11 +37,12 @@ int FindCardSetLine(HWND dialog) {
     return anyCase == LB_ERR ? -1 : static_cast<int>(anyCase);
 }
 
+// The installed sets and the player's own, one list: a name is listed once,
+// for the set it loads (the installed one when both folders hold it).
 void ListCardSets(HWND dialog) {
-    // DataDir always fits PATH_WIDTH, so the pattern always fits here.
-    char pattern[PATH_WIDTH + sizeof CARDSET_PATTERN];
-    wsprintf(pattern, "%s%s", DataDir, CARDSET_PATTERN);
-    DlgDirList(dialog, pattern, CARDSET_LIST, 0, 0);
+    SendDlgItemMessage(dialog, CARDSET_LIST, LB_RESETCONTENT, 0, 0);
+    for (const std::string& name : ListModuleFiles(CARDSET_PATTERN))
+        SendDlgItemMessage(dialog, CARDSET_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     const int line = FindCardSetLine(dialog);
     if (line >= 0) SendDlgItemMessage(dialog, CARDSET_LIST, LB_SETCURSEL, line, 0);
 }

@@ -2,17 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The card-set name is a bare file name; the screens module follows the
-// motives setting.
+// motives setting; a card set comes from the game's data folder, else from
+// the player's own card-set folder.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "ZipFixture.h"
 #include "modules/ModuleLoading.h"
 #include "platform/Testing.h"
+#include "services/ModuleFolders.h"
+#include "services/Paths.h"
 
 namespace {
 
@@ -99,6 +105,91 @@ TEST(ModuleLoading, AFailureSaysWhatIsWrongWithTheFile) {
     EXPECT_FALSE(IsModuleHandle(LoadScreensModule(programDir.c_str(), true, &problem)));
     EXPECT_EQ(problem, "no such file in the game's data folder");
     SetProgramFileNameForTesting("");
+}
+
+// The game as it starts: its data folder holds the screens and one set,
+// $XDG_DATA_HOME is a folder of the test's own.
+class PlayerCardSets : public ::testing::Test {
+protected:
+    QTemporaryDir data, xdgData;
+    QString own;  // the player's card-set folder
+
+    void SetUp() override {
+        ASSERT_EQ(setenv("XDG_DATA_HOME", xdgData.path().toUtf8().constData(), 1), 0);
+        own = xdgData.path() + "/vestrel/cardsets";
+        ASSERT_TRUE(QDir().mkpath(own));
+        ASSERT_TRUE(WriteZip(data.path() + "/vtl_std.dll", {{"2003.json", "{}"}}));
+        ASSERT_TRUE(WriteCardSetFixture(data.path() + "/shared.vtl"));
+        ASSERT_TRUE(BuildPaths((data.path() + "/vestrel").toUtf8().constData()));
+        LoadModulesFromGameFolders();
+    }
+    void TearDown() override {
+        SetModuleFolders({});
+        unsetenv("XDG_DATA_HOME");
+    }
+    static std::string FileOf(HINSTANCE module) {
+        char name[4096];
+        GetModuleFileName(module, name, sizeof name);
+        return name;
+    }
+    static std::string Canonical(const QString& path) {
+        return QFileInfo(path).canonicalFilePath().toStdString();
+    }
+};
+
+TEST_F(PlayerCardSets, AreFoundAfterTheInstalledOnesAndRefusedWhenBroken) {
+    EXPECT_EQ(PlayerCardSetFolder(), (own + "/").toStdString());
+    ASSERT_TRUE(WriteCardSetFixture(own + "/mine.vtl"));
+    QFile junk(own + "/Shared.vtl");  // the installed set's name, in another letter case
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a zip archive");
+    junk.close();
+    ASSERT_TRUE(QFile::copy(own + "/Shared.vtl", own + "/junk.vtl"));
+    std::map<std::string, QByteArray> noTile;
+    for (int n = 1; n <= 27; ++n) noTile[std::to_string(n) + ".png"] = SolidPng(112, 160, Qt::gray);
+    for (int n = 31; n <= 34; ++n) noTile[std::to_string(n) + ".png"] = SolidPng(16, 16, Qt::red);
+    ASSERT_TRUE(WriteZip(own + "/notile.vtl", noTile));
+
+    struct Case {
+        const char* name;
+        std::string file;     // the file loaded, empty when none
+        std::string problem;  // empty when it loads
+    } cases[] = {
+        {"mine.vtl", Canonical(own + "/mine.vtl"), ""},
+        {"shared.vtl", Canonical(data.path() + "/shared.vtl"), ""},
+        {"Shared.vtl", Canonical(data.path() + "/shared.vtl"), ""},
+        {"junk.vtl", "", "not a card-set archive"},
+        {"notile.vtl", "", "picture SQUARE is missing"},
+        {"missing.vtl", "", "no such file in the game's data folder or in " + (own + "/").toStdString()},
+        {"../cardsets/mine.vtl", "", "not a plain file name"},
+    };
+    for (const Case& c : cases) {
+        std::string problem;
+        HINSTANCE m = LoadCardSetModule(c.name, &problem);
+        EXPECT_EQ(IsModuleHandle(m), c.problem.empty()) << c.name;
+        EXPECT_EQ(problem, c.problem) << c.name;
+        if (IsModuleHandle(m)) EXPECT_EQ(FileOf(m), c.file) << c.name;
+        ReleaseModule(m);
+    }
+    // One list, each name once: the installed set's spelling of a shared name.
+    EXPECT_EQ(ListModuleFiles("*.vtl"),
+              (std::vector<std::string>{"junk.vtl", "mine.vtl", "notile.vtl", "shared.vtl"}));
+}
+
+TEST_F(PlayerCardSets, NeverSupplyTheScreens) {
+    for (const char* name : {"vtl_std.dll", "vtl_mot.dll"})
+        ASSERT_TRUE(WriteZip(own + "/" + name, {{"2003.json", "{}"}}));
+    std::string problem;
+    HINSTANCE standard = LoadScreensModule(DataDir, false, &problem);
+    ASSERT_TRUE(IsModuleHandle(standard));
+    EXPECT_EQ(FileOf(standard), Canonical(data.path() + "/vtl_std.dll"));
+    ReleaseModule(standard);
+    HINSTANCE motives = LoadScreensModule(DataDir, true, &problem);
+    EXPECT_FALSE(IsModuleHandle(motives));
+    EXPECT_EQ(problem, "no such file in the game's data folder");
+    // A bare name would have found the player's file: the screens are named
+    // by their full name in the data folder for that reason.
+    EXPECT_EQ(FindModuleFile("vtl_mot.dll"), Canonical(own + "/vtl_mot.dll"));
 }
 
 }  // namespace

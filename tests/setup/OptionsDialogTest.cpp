@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QAccessible>
 #include <QListWidget>
 #include <set>
 #include <QTest>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +80,23 @@ bool EndsWith(const std::string& s, const std::string& end) {
 
 class Options : public GameWindow {
 protected:
+    // The player's own folders are the test's, never those of the machine.
+    QTemporaryDir xdgData;
+    std::optional<std::string> xdgDataBefore;
+    void SetUp() override {
+        if (const char* before = std::getenv("XDG_DATA_HOME")) xdgDataBefore = before;
+        setenv("XDG_DATA_HOME", xdgData.path().toUtf8().constData(), 1);
+        GameWindow::SetUp();
+    }
+    void TearDown() override {
+        GameWindow::TearDown();
+        if (xdgDataBefore)
+            setenv("XDG_DATA_HOME", xdgDataBefore->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+    QString PlayerCardSets() const { return xdgData.path() + "/vestrel/cardsets/"; }
+
     // Chooses "&Options..." and hands the open dialog to `drive`, which ends
     // it; message boxes on the way are answered by the fixture.
     bool RunOptions(const std::function<void(HWND)>& drive) {
@@ -380,6 +401,45 @@ TEST_F(Options, WithoutASelectionTheCardSetStaysAndASelectionLoadsIt) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// The player's own sets are listed with the installed ones, each name once
+// (the installed set's when both folders hold it), and are chosen the same
+// way; one gone by the time OK loads it is named with the folders looked in.
+TEST_F(Options, ListsThePlayersOwnCardSetsWithTheInstalledOnes) {
+    ASSERT_TRUE(QDir().mkpath(PlayerCardSets()));
+    ASSERT_TRUE(WriteOneColourCardSet(PlayerCardSets() + "mine.vtl", Qt::magenta));
+    ASSERT_TRUE(WriteOneColourCardSet(PlayerCardSets() + "Starship.vtl", Qt::cyan));
+    ASSERT_TRUE(RunOptions([](HWND d) {
+        EXPECT_EQ(ListLines(d, LIST, LB_GETCOUNT, LB_GETTEXT),
+                  (std::vector<std::string>{"mine.vtl", "starship.vtl"}));
+        EXPECT_EQ(SendDlgItemMessage(d, LIST, LB_GETCURSEL, 0, 0), 1);
+        EXPECT_TRUE(SelectCardSet(d, "mine.vtl"));
+        PressDialogButton(d, IDOK);
+    }));
+    EXPECT_STREQ(Game.CardSetFile, "mine.vtl");
+    EXPECT_EQ(Setting(KEY_CARDSET), "mine.vtl");
+    EXPECT_EQ(ModuleFileName(CardSetModule),
+              QFileInfo(PlayerCardSets() + "mine.vtl").canonicalFilePath().toStdString());
+    EXPECT_EQ(QColor(RoomPicturePixel()), QColor(Qt::magenta));
+
+    ASSERT_TRUE(RunOptions([](HWND d) {
+        EXPECT_EQ(SendDlgItemMessage(d, LIST, LB_GETCURSEL, 0, 0), 0);
+        EXPECT_TRUE(SelectCardSet(d, "starship.vtl"));
+        PressDialogButton(d, IDOK);
+    }));
+    EXPECT_TRUE(EndsWith(ModuleFileName(CardSetModule), "/starship.vtl"));
+
+    ASSERT_TRUE(RunOptions([&](HWND d) {
+        ASSERT_TRUE(QFile::remove(PlayerCardSets() + "mine.vtl"));
+        EXPECT_TRUE(SelectCardSet(d, "mine.vtl"));
+        PressDialogButton(d, IDOK);
+    }));
+    EXPECT_EQ(boxes,
+              std::vector<std::string>{"Vestrel|Cards not loaded: mine.vtl: no such file in the game's "
+                                       "data folder or in " +
+                                       PlayerCardSets().toStdString() + "\nThe cards in play stay."});
+    EXPECT_STREQ(Game.CardSetFile, "starship.vtl");
+}
+
 // The character buttons name the suspects of the set chosen in the list, the
 // ones in play after OK; Cancel keeps the set in play.
 TEST_F(Options, ChoosingACardSetShowsItsCharacterNames) {
@@ -565,6 +625,7 @@ TEST(OptionsInALongDirectory, ListsItsCardSets) {
     std::strcpy(Game.PlayerName, "Human");
     SetProgramFileNameForTesting(program);
     ASSERT_TRUE(BuildPaths(program.c_str()));
+    SetModuleFolders({DataDir});  // as a start sets them, less the player's folder
     std::vector<std::string> lines;
     int token = AddDialogObserver([&](const OpenedWindow& w) {
         lines = ListLines(w.hwnd, LIST, LB_GETCOUNT, LB_GETTEXT);
@@ -573,6 +634,7 @@ TEST(OptionsInALongDirectory, ListsItsCardSets) {
     ShowOptionsDialog(nullptr);
     RemoveDialogObserver(token);
     SetProgramFileNameForTesting("");
+    SetModuleFolders({});
     EXPECT_EQ(lines, std::vector<std::string>{"starship.vtl"});
 }
 

@@ -220,12 +220,16 @@ TEST_F(Startup, TheLineOnStandardErrorNamesTheFileAndWhatIsWrong) {
     broken["SQUARE.png"] = SolidPng(16, 16, Qt::white);
     broken["19.png"] = "not a picture";
     ASSERT_TRUE(WriteZip(dir.path() + "/broken.vtl", broken));
+    // A missing set names the player's own card-set folder too, when there is one.
+    const std::string own = PlayerDataFolder();
+    const std::string nowhere =
+        "PROGRAM ERROR: Cards not loaded: nothere.vtl: no such file in the game's data folder" +
+        (own.empty() ? std::string() : " or in " + own + "cardsets/");
     struct Case {
         const char* cardset;
         const char* line;
     } cases[] = {
-        {"nothere.vtl",
-         "PROGRAM ERROR: Cards not loaded: nothere.vtl: no such file in the game's data folder"},
+        {"nothere.vtl", nowhere.c_str()},
         {"junk.vtl", "PROGRAM ERROR: Cards not loaded: junk.vtl: not a card-set archive"},
         {"broken.vtl", "PROGRAM ERROR: Cards not loaded: broken.vtl: picture 19 cannot be read"},
     };

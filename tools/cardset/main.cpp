@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // vestrel-cardset: makes a card set from a folder of pictures and a strings
-// file, and checks a card set for everything the game needs from it.
-#include <QFileInfo>
-#include <QTemporaryFile>
+// file, checks a card set for everything the game needs from it, and
+// installs one into the player's own card-set folder.
+#include <QString>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +13,9 @@
 #include "CardSetArchive.h"
 #include "CardSetCheck.h"
 #include "CardSetFolder.h"
+#include "CardSetInstall.h"
+#include "CardSetReport.h"
+#include "VestrelVersion.h"
 #include "files/SafeWrite.h"
 #include "platform/ModuleContents.h"
 
@@ -20,63 +23,55 @@ namespace {
 
 constexpr int OK = 0, INCOMPLETE = 1, USAGE = 2;
 
+// Wrapped at 79 columns. Every command and option here has its item in the
+// manual page, vestrel-cardset.6.
 const char* const USAGE_TEXT =
-    "usage: vestrel-cardset pack FOLDER FILE.vtl   make a card set from a folder\n"
-    "       vestrel-cardset check FILE.vtl         check a card set\n"
-    "       vestrel-cardset --help                 show this help\n"
+    "Usage: vestrel-cardset pack FOLDER FILE.vtl\n"
+    "  or:  vestrel-cardset check FILE.vtl\n"
+    "  or:  vestrel-cardset install FILE.vtl [NAME.vtl]\n"
+    "  or:  vestrel-cardset --help\n"
+    "  or:  vestrel-cardset --version\n"
+    "Make, check and install card sets for the game vestrel.\n"
+    "\n"
+    "Commands:\n"
+    "  pack FOLDER FILE.vtl    make a card set from a folder; nothing is written\n"
+    "                          while the set is incomplete\n"
+    "  check FILE.vtl          check a card set for everything the game needs\n"
+    "  install FILE.vtl [NAME.vtl]\n"
+    "                          check a card set and, when it is complete, copy it\n"
+    "                          (as NAME.vtl when given) into your own card-set\n"
+    "                          folder, $XDG_DATA_HOME/vestrel/cardsets (by default\n"
+    "                          ~/.local/share/vestrel/cardsets), where the game\n"
+    "                          offers it under Setup > Options; a name the game's\n"
+    "                          installed sets already have is refused\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help              display this help and exit\n"
+    "  -V, --version           output version information and exit\n"
     "\n"
     "The folder holds strings.txt (lines \"ID<TAB>TEXT\": 900 the author, 910-936\n"
     "the card names) and the pictures 1.png-27.png (112 x 160), 31.png-34.png\n"
     "(the red, blue, green and yellow pieces, 16 x 16) and SQUARE.png (the\n"
     "corridor tile, 16 x 16), each optionally with NAME@2x.png at twice the size.\n"
-    "pack writes nothing when the set is incomplete. Both list every problem and\n"
-    "exit with status 1 when the set is incomplete, 0 when it is complete.\n";
+    "Every command lists every problem it finds. Exit status: 0 when the set is\n"
+    "complete (and written or installed), 1 when it is incomplete, cannot be read\n"
+    "or cannot be installed under that name (nothing is written then), 2 for a\n"
+    "wrong command line.\n"
+    "\n"
+    "Report bugs to your distribution's bug tracker (on Debian: reportbug vestrel).\n";
 
-// Prints the findings under the file's name; true when the set is complete.
-bool Report(const std::string& file, const std::vector<Finding>& findings) {
-    int problems = 0;
-    for (const Finding& f : findings) {
-        const bool problem = f.kind == Finding::Kind::Problem;
-        problems += problem ? 1 : 0;
-        std::printf("%s: %s%s\n", file.c_str(), problem ? "" : "warning: ", f.text.c_str());
-    }
-    if (problems > 0)
-        std::printf("%s: incomplete card set: %d problem%s\n", file.c_str(), problems,
-                    problems == 1 ? "" : "s");
-    return problems == 0;
-}
+const char* const VERSION_TEXT =
+    "vestrel-cardset (Vestrel) " VESTREL_VERSION
+    "\n"
+    "Copyright (C) " VESTREL_RELEASE_YEAR
+    " The Vestrel developers\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 void WarnAboutName(const std::string& file) {
     if (!QString::fromStdString(file).endsWith(QLatin1String(".vtl"), Qt::CaseInsensitive))
         std::printf("%s: warning: the game offers only files whose names end in .vtl\n", file.c_str());
-}
-
-// Reads the archive as the game does; false (after saying why) when it cannot.
-bool ReadArchive(const std::string& file, ModuleContents* set) {
-    if (!QFileInfo(QString::fromStdString(file)).isFile()) {
-        std::printf("%s: no such file\n", file.c_str());
-        return false;
-    }
-    if (!ReadModuleContents(QString::fromStdString(file), set)) {
-        std::printf(
-            "%s: not a card-set archive (not a zip file, damaged, or beyond the game's size limits)\n",
-            file.c_str());
-        return false;
-    }
-    return true;
-}
-
-// The archive made in memory, read as the game reads a file: through a
-// private temporary file that goes again at once.
-bool ReadBackArchive(const QByteArray& archive, ModuleContents* set) {
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(archive) != archive.size() || !copy.flush()) {
-        std::printf("the archive cannot be read back: no temporary file\n");
-        return false;
-    }
-    if (ReadModuleContents(copy.fileName(), set)) return true;
-    std::printf("the archive made cannot be read back\n");
-    return false;
 }
 
 int Check(const std::string& file) {
@@ -114,7 +109,7 @@ int Pack(const std::string& folder, const std::string& file) {
     }
     // Its findings are the folder's, told above, unless the archive lost something.
     ModuleContents written;
-    bool complete = ReadBackArchive(archive, &written);
+    bool complete = ReadArchiveBytes(file, archive, &written);
     if (complete && !IsComplete(CheckCardSet(written))) complete = Report(file, CheckCardSet(written));
     if (!complete) {
         std::printf("%s: not written\n", file.c_str());
@@ -144,8 +139,14 @@ int main(int argc, char** argv) {
         std::fputs(USAGE_TEXT, stdout);
         return OK;
     }
+    if (args.size() == 1 && (args[0] == "--version" || args[0] == "-V")) {
+        std::fputs(VERSION_TEXT, stdout);
+        return OK;
+    }
     if (args.size() == 3 && args[0] == "pack") return Pack(args[1], args[2]);
     if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "install")
+        return InstallCardSet(args[1], args.size() == 3 ? args[2] : std::string());
     std::fputs(USAGE_TEXT, stderr);
     return USAGE;
 }
