@@ -79,6 +79,11 @@ struct GameState {
     Square UndoSquare;
     Square MoveStart;  // where the piece stood when the dice were taken (the exit door when it left a room)
     Square ClickSquare;
+
+    // What the person did in this game, for the history of games; kept with
+    // the saved game so a resumed game goes on counting.
+    int16_t SuggestionsMade;  // suggestions the person made
+    int16_t HintsAsked;       // times the person opened the hint
 };
 
 // The one game of the run.

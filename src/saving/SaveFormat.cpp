@@ -257,6 +257,13 @@ SavedGame Read(Reader& r) {
     r.Line("accusation-correct"); s.AccusationCorrect = r.S(0, 1); r.Done();
     r.Line("winner"); s.Winner = r.S(-1, PLAYER_COUNT - 1); r.Done();
     r.Line("round"); s.Round = r.S(0, MAX_ROUND); r.Done();
+    // Kept since the history of games; a game saved before it counts from 0.
+    if (r.NextLineIs("person-counts")) {
+        r.Line("person-counts");
+        s.SuggestionsMade = r.S(0, INT16_MAX);
+        s.HintsAsked = r.S(0, INT16_MAX);
+        r.Done();
+    }
     r.Line("move");
     s.Moving = r.S(0, 1);
     s.MoveAllowance = r.S(0, 12);
@@ -389,6 +396,7 @@ std::string FormatSavedGame(const SavedGame& g) {
     w.Key("accusation-correct").N(s.AccusationCorrect).End();
     w.Key("winner").N(s.Winner).End();
     w.Key("round").N(s.Round).End();
+    w.Key("person-counts").N(s.SuggestionsMade).N(s.HintsAsked).End();
     w.Key("move").N(s.Moving).N(s.MoveAllowance).N(s.StepsTaken);
     for (Square q : {s.UndoSquare, s.MoveStart, s.ClickSquare}) w.N(q.col).N(q.row);
     w.End();
