@@ -24,6 +24,7 @@
 #include "shell/CaseLogWindow.h"
 #include "shell/GameKeeping.h"
 #include "shell/PhaseControls.h"
+#include "shell/ResultCounting.h"
 
 namespace {
 
@@ -160,6 +161,9 @@ int RunAutoplay(const AutoplaySettings& settings) {
     Play.interruptAfter = settings.interruptAfter;
     Play.interruptAt = settings.interruptAt;
     KeepCountersWithTheGame();
+    // Its games go into the history only under a player's own name, so a
+    // named run gives the Statistics window real games to show.
+    KeepHistoryOnlyOfNamedPlayers(true);
     // Games played as fast as they go: no walks drawn, the setting left as it is.
     const bool animate = AnimateComputerMoves;
     AnimateComputerMoves = false;

@@ -98,16 +98,18 @@ bool AppendHistoryEntry(const char* path, const GameHistoryEntry& entry, std::st
     if (file.fd >= 0) {
         created = true;
     } else if (errno == EEXIST) {
-        file.fd = open(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, HISTORY_FILE_MODE);
+        file.fd =
+            open(path, O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, HISTORY_FILE_MODE);
     }
     if (file.fd < 0) {
         // O_NOFOLLOW refuses a link in the last place with ELOOP; O_EXCL with
         // EEXIST, so a link is named whichever open saw it.
-        struct stat named{};
-        reason = (lstat(path, &named) == 0 && S_ISLNK(named.st_mode)) ? OpenProblem(ELOOP) : OpenProblem(errno);
+        struct stat named {};
+        reason =
+            (lstat(path, &named) == 0 && S_ISLNK(named.st_mode)) ? OpenProblem(ELOOP) : OpenProblem(errno);
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     if (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         reason = "it is not a plain file";
         return false;
@@ -120,8 +122,10 @@ bool AppendHistoryEntry(const char* path, const GameHistoryEntry& entry, std::st
     // One write: the header when the file is new, a line's end when a crash
     // cut the last line, then the game's line.
     std::string bytes;
-    if (info.st_size == 0) bytes = HistoryFileHeader();
-    else if (!EndsLine(file.fd, info.st_size)) bytes = "\n";
+    if (info.st_size == 0)
+        bytes = HistoryFileHeader();
+    else if (!EndsLine(file.fd, info.st_size))
+        bytes = "\n";
     bytes += FormatHistoryLine(entry);
     if (!WriteAll(file.fd, bytes, &reason)) return false;
     if (fsync(file.fd) != 0) {
@@ -144,10 +148,11 @@ bool ReadHistoryFile(const char* path, HistoryReading* reading, std::string* why
     file.fd = open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (file.fd < 0) {
         if (errno == ENOENT) return true;
-        reason = errno == ELOOP ? "it is a symbolic link, which the game does not follow" : std::strerror(errno);
+        reason =
+            errno == ELOOP ? "it is a symbolic link, which the game does not follow" : std::strerror(errno);
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     if (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         reason = "it is not a plain file";
         return false;

@@ -20,6 +20,7 @@ char DataDir[PATH_WIDTH];
 char HelpPath[PATH_WIDTH];
 char RecordsPath[PATH_WIDTH];
 char SavedGamePath[PATH_WIDTH];
+char HistoryPath[PATH_WIDTH];
 
 // Set by the build from the installation's layout.
 #ifndef VESTREL_DATA_FROM_PROGRAM
@@ -33,6 +34,7 @@ bool PerUser = false;
 // A file every copy of the game's data holds: its presence tells the data
 // folder from a directory that merely holds the program.
 constexpr const char* DATA_MARK_FILE = "vtl_std.dll";
+constexpr const char* HISTORY_FILE = "vestrel-history.csv";
 std::string SavedGameName = SAVED_GAME_FILE;
 
 bool Join(char (&out)[PATH_WIDTH], const char* dir, const char* name) {
@@ -44,7 +46,8 @@ bool Join(char (&out)[PATH_WIDTH], const char* dir, const char* name) {
 }
 
 void Clear() {
-    ProgramDir[0] = DataDir[0] = IniPath[0] = HelpPath[0] = RecordsPath[0] = SavedGamePath[0] = '\0';
+    ProgramDir[0] = DataDir[0] = IniPath[0] = HelpPath[0] = RecordsPath[0] = SavedGamePath[0] = HistoryPath[0] =
+        '\0';
     PerUser = false;
 }
 
@@ -129,14 +132,15 @@ bool PlacePerUser() {
     const std::string data = PlayerDirectory("XDG_DATA_HOME", "/.local/share");
     const std::string state = PlayerDirectory("XDG_STATE_HOME", "/.local/state");
     if (config.empty() || data.empty() || state.empty()) return false;
-    char records[PATH_WIDTH], ini[PATH_WIDTH], saved[PATH_WIDTH];
-    if (!Join(records, data.c_str(), "vtl_name.dat") || !Join(ini, config.c_str(), "vestrel.ini") ||
-        !Join(saved, state.c_str(), SavedGameName.c_str()))
+    char records[PATH_WIDTH], history[PATH_WIDTH], ini[PATH_WIDTH], saved[PATH_WIDTH];
+    if (!Join(records, data.c_str(), "vtl_name.dat") || !Join(history, data.c_str(), HISTORY_FILE) ||
+        !Join(ini, config.c_str(), "vestrel.ini") || !Join(saved, state.c_str(), SavedGameName.c_str()))
         return false;
     MakeDirectories(data);
     MakeDirectories(config);
     MakeDirectories(state);
     std::memcpy(RecordsPath, records, sizeof records);
+    std::memcpy(HistoryPath, history, sizeof history);
     std::memcpy(IniPath, ini, sizeof ini);
     std::memcpy(SavedGamePath, saved, sizeof saved);
     return true;
@@ -159,7 +163,8 @@ bool BuildPaths(const char* programFileName) {
         std::memcpy(ProgramDir, "./", sizeof "./");
     }
     FindDataDir();
-    if (!Join(RecordsPath, ProgramDir, "vtl_name.dat") || !Join(HelpPath, DataDir, "vestrel.hlp") ||
+    if (!Join(RecordsPath, ProgramDir, "vtl_name.dat") || !Join(HistoryPath, ProgramDir, HISTORY_FILE) ||
+        !Join(HelpPath, DataDir, "vestrel.hlp") ||
         !Join(IniPath, ProgramDir, "vestrel.ini") ||
         !Join(SavedGamePath, ProgramDir, SavedGameName.c_str())) {
         Clear();

@@ -18,6 +18,7 @@
 // directories instead:
 //   settings  $XDG_CONFIG_HOME/vestrel/vestrel.ini    (default ~/.config)
 //   records   $XDG_DATA_HOME/vestrel/vtl_name.dat     (default ~/.local/share)
+//   history   $XDG_DATA_HOME/vestrel/vestrel-history.csv  (beside the records)
 //   the game in progress  $XDG_STATE_HOME/vestrel/vestrel.sav  (default ~/.local/state)
 // The help file and the module files come from the game's data folder,
 // DataDir: the program's own directory when it holds them (a build's run
@@ -34,6 +35,7 @@ extern char DataDir[PATH_WIDTH];      // the game's data folder, ending in '/'
 extern char HelpPath[PATH_WIDTH];     // DataDir + "vestrel.hlp"
 extern char RecordsPath[PATH_WIDTH];  // the players records file "vtl_name.dat"
 extern char SavedGamePath[PATH_WIDTH];  // the game in progress "vestrel.sav"
+extern char HistoryPath[PATH_WIDTH];    // the history of games "vestrel-history.csv", beside RecordsPath
 
 inline constexpr const char* SAVED_GAME_FILE = "vestrel.sav";
 
@@ -48,7 +50,7 @@ inline constexpr const char* SHARED_INSTALL_MARKER = "vestrel.shared";
 
 // Builds the paths from the program's full file name: ProgramDir is the
 // name cut after its last '/' (a bare name without one gives "./"), DataDir
-// by the rule above, then RecordsPath, HelpPath and IniPath, beside the
+// by the rule above, then RecordsPath, HistoryPath, HelpPath and IniPath, beside the
 // program or in
 // the player's directories by the rule above. In the second case the two
 // "vestrel" folders are made when missing (the files themselves only when the

@@ -11,6 +11,7 @@
 #include "MainWindow.h"
 #include "PhaseControls.h"
 #include "PieceNames.h"
+#include "ResultCounting.h"
 #include "ScoresCommand.h"
 #include "Speech.h"
 #include "ViewMenu.h"
@@ -60,8 +61,23 @@ bool MayAbandonGame(HWND hwnd) {
     return MessageBox(hwnd, "Abandon the game in progress?", "New Game", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+bool GameUnderWay() { return Game.Phase != GamePhase::NotStarted && Game.Phase != GamePhase::Over; }
+
+// A game given up for a new one goes into the history as abandoned, once:
+// its saved game goes first, as at a game's end, so a crash in between
+// never brings it back to be counted again.
+void AbandonGame() {
+    if (ForgetSavedGame()) AppendGameToHistory(GameOutcome::Abandoned);
+}
+
+// Counted for the history; saturated, never wrapped.
+void CountUp(int16_t& counter) {
+    if (counter < INT16_MAX) ++counter;
+}
+
 void NewGame(HWND hwnd, TurnScreen& screen) {
     if (!MayAbandonGame(hwnd)) return;
+    if (GameUnderWay()) AbandonGame();
     ::NewGame(screen);
     ShowNews("");
     ShowHumanOnStatusLine();
@@ -95,6 +111,7 @@ void TurnCommandOfGame(HWND hwnd, int id) {
             break;
         case CMD_START_GAME:
             ForgetWatchedGame();
+            Game.SuggestionsMade = Game.HintsAsked = 0;
             StartGame(screen);
             break;
         case CMD_ROLL_DICE:
@@ -102,7 +119,9 @@ void TurnCommandOfGame(HWND hwnd, int id) {
             if (Game.Phase == GamePhase::HumanMoving && !Game.Moving) PostHumanMoveEnd(hwnd);
             ShowStepsLeft();
             break;
-        case CMD_SUSPECT: HumanSuggests(screen); break;
+        case CMD_SUSPECT:
+            if (HumanSuggests(screen)) CountUp(Game.SuggestionsMade);
+            break;
         case CMD_ACCUSE: HumanAccuses(screen); break;
         case CMD_DONE: PassTurn(screen); break;
         case CMD_BEGIN_HUMAN_TURN:
@@ -168,6 +187,7 @@ void TurnCommand(HWND hwnd, int id) {
             CommandEnded(id);  // the notes are part of the game kept
             break;
         case CMD_HINT:
+            if (GameUnderWay()) CountUp(Game.HintsAsked);
             ShowHintDialog(hwnd);
             CommandEnded(id);  // "Mark in Notes" writes into the notes kept
             break;

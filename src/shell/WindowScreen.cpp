@@ -62,11 +62,13 @@ void WindowScreen::ShowWrongAccusation(int16_t computer) {
 }
 
 // The human's record counts the game's result at the current level; a game
-// the built-in player took part in is not the person's to count.
+// the built-in player took part in is not the person's to count. The history
+// keeps every game, watched or not, of every name.
 void WindowScreen::GameEnded() {
     // Gone before the result is counted: a crash in between never counts a
     // game twice, and a saved game that cannot be removed stops the count.
     if (!ForgetSavedGame()) return;
+    AppendGameToHistory(OutcomeOfEndedGame());
     if (GameWasWatched()) return;
     CountGameResult();
 }

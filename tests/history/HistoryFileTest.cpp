@@ -36,7 +36,7 @@ TEST_F(HistoryFile, ANewFileGetsItsHeaderThenOneLinePerGame) {
     ASSERT_TRUE(AppendHistoryEntry(path.c_str(), Game("Bo", GameOutcome::Abandoned, 2), &why)) << why;
     EXPECT_EQ(Read(path), HistoryFileHeader() + FormatHistoryLine(Game("Ann", GameOutcome::Won, 7)) +
                               FormatHistoryLine(Game("Bo", GameOutcome::Abandoned, 2)));
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     const mode_t mask = umask(0);
     umask(mask);

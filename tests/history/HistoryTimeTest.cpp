@@ -19,8 +19,10 @@ struct TimeZone {
         tzset();
     }
     ~TimeZone() {
-        if (had) setenv("TZ", before.c_str(), 1);
-        else unsetenv("TZ");
+        if (had)
+            setenv("TZ", before.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     std::string before;

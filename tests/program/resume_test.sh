@@ -4,7 +4,8 @@
 
 # A run cut short as by a crash, at a turn's end, in the middle of the
 # human's move or after an answer inside a turn, is resumed by the next run
-# and the game ends exactly as it does uncut, counted once in the records;
+# and the game ends exactly as it does uncut, counted once in the records
+# and written once into the history of games;
 # a saved game that cannot be used is kept aside with one message and a new
 # game is dealt.
 # Usage: resume_test.sh RUN_DIR
@@ -15,6 +16,13 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 failures=0
 { printf 'Tester'; head -c 28 /dev/zero; } >"$out/no-games.dat"
+# The games in a history file: its lines but the version and the columns.
+history_games() {
+  [ -f "$1" ] || { echo 0; return; }
+  grep -cv -e '^#' -e '^when,' "$1"
+}
+# A history line without its time, which differs from run to run.
+history_game() { grep -v -e '^#' -e '^when,' "$1" | cut -d, -f2-; }
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
@@ -54,11 +62,16 @@ for game in "3 0 0" "11 2 1" "7 1 1" "21 2 0"; do
     fi
     [ -f "$run/vestrel.sav" ] || { fail "$what: no saved game after the cut"; continue; }
     cmp -s "$run/vtl_name.dat" "$out/no-games.dat" || fail "$what: the cut-off game was counted"
+    [ "$(history_games "$run/vestrel-history.csv")" = 0 ] || fail "$what: the cut-off game is in the history"
     resumed=$("$run"/vestrel --autoplay 1 2>"$run/err.txt" | grep '^game 1:')
     [ "$resumed" = "$expected" ] || fail "$what: resumed \"$resumed\", uncut \"$expected\""
     [ -f "$run/vestrel.sav" ] && fail "$what: the ended game left a saved game"
     cmp -s "$base/vtl_name.dat" "$out/no-games.dat" && fail "$what: the uncut game was not counted"
     cmp -s "$base/vtl_name.dat" "$run/vtl_name.dat" || fail "$what: the records differ from the uncut game's"
+    [ "$(history_games "$base/vestrel-history.csv")" = 1 ] || fail "$what: the uncut game is not once in the history"
+    [ "$(history_games "$run/vestrel-history.csv")" = 1 ] || fail "$what: the resumed game is not once in the history"
+    [ "$(history_game "$run/vestrel-history.csv")" = "$(history_game "$base/vestrel-history.csv")" ] ||
+      fail "$what: its history line differs from the uncut game's"
   done
 done
 

@@ -54,8 +54,8 @@ TEST(PersonsCounts, AGameSavedWithoutThemCountsFromZero) {
 
 TEST(PersonsCounts, DamagedCountsAreRefused) {
     const std::string saved = SavedWithCounts(4, 2);
-    for (const char* bad : {"person-counts -1 2\n", "person-counts 4\n", "person-counts 4 2 9\n",
-                            "person-counts 4 99999\n"}) {
+    for (const char* bad :
+         {"person-counts -1 2\n", "person-counts 4\n", "person-counts 4 2 9\n", "person-counts 4 99999\n"}) {
         std::string text = saved;
         text.replace(text.find("person-counts 4 2\n"), std::string("person-counts 4 2\n").size(), bad);
         std::string why;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vestrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's directory and the three files kept in it.
+// The program's directory and the files kept in it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,18 +23,21 @@ TEST(Paths, BuiltFromTheProgramsDirectory) {
         EXPECT_EQ(std::string(IniPath), c.dir + "vestrel.ini");
         EXPECT_EQ(std::string(HelpPath), c.dir + "vestrel.hlp");
         EXPECT_EQ(std::string(RecordsPath), c.dir + "vtl_name.dat");
+        EXPECT_EQ(std::string(HistoryPath), c.dir + "vestrel-history.csv");
     }
 }
 
 TEST(Paths, ADirectoryTooLongForThePathsIsRefused) {
-    // The longest directory that still fits "vtl_name.dat" and "vestrel.ini" after it.
-    const std::string fits = "/" + std::string(PATH_WIDTH - 1 - 12 - 2, 'd') + "/";
+    // The longest directory that still fits the longest file name,
+    // "vestrel-history.csv" (19 bytes), after it.
+    const std::string fits = "/" + std::string(PATH_WIDTH - 1 - 19 - 2, 'd') + "/";
     ASSERT_TRUE(BuildPaths((fits + "vestrel").c_str()));
-    EXPECT_EQ(std::string(RecordsPath).size(), static_cast<size_t>(PATH_WIDTH - 1));
-    const std::string tooLong = "/" + std::string(PATH_WIDTH - 1 - 12 - 1, 'd') + "/";
+    EXPECT_EQ(std::string(HistoryPath).size(), static_cast<size_t>(PATH_WIDTH - 1));
+    const std::string tooLong = "/" + std::string(PATH_WIDTH - 1 - 19 - 1, 'd') + "/";
     EXPECT_FALSE(BuildPaths((tooLong + "vestrel").c_str()));
     EXPECT_STREQ(ProgramDir, "");
     EXPECT_STREQ(IniPath, "");
+    EXPECT_STREQ(HistoryPath, "");
     EXPECT_FALSE(BuildPaths((std::string(PATH_WIDTH + 10, 'x')).c_str()));
     EXPECT_FALSE(BuildPaths(nullptr));
 }
@@ -45,6 +48,7 @@ TEST(Paths, TheSavedGamesNameCanBeSetForTheRun) {
     ASSERT_TRUE(BuildPaths("/games/vestrel"));
     EXPECT_EQ(std::string(SavedGamePath), "/games/vestrel.sav.autoplay-7");
     EXPECT_EQ(std::string(RecordsPath), "/games/vtl_name.dat");  // the records stay shared
+    EXPECT_EQ(std::string(HistoryPath), "/games/vestrel-history.csv");  // and the history
     SetSavedGameName(nullptr);
     ASSERT_TRUE(BuildPaths("/games/vestrel"));
     EXPECT_EQ(std::string(SavedGamePath), "/games/vestrel.sav");

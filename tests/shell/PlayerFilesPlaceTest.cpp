@@ -69,6 +69,7 @@ TEST_F(PlayerFilesPlace, AWritableProgramDirectoryKeepsThemBesideTheProgram) {
     EXPECT_FALSE(PlayerFilesArePerUser());
     EXPECT_EQ(std::string(IniPath), Beside("vestrel.ini"));
     EXPECT_EQ(std::string(RecordsPath), Beside("vtl_name.dat"));
+    EXPECT_EQ(std::string(HistoryPath), Beside("vestrel-history.csv"));
     // Nothing is made in the player's home.
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/.config"));
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/.local"));
@@ -78,13 +79,14 @@ TEST_F(PlayerFilesPlace, ADirectoryThePlayerCannotWriteSendsThemToTheBaseDirecto
     struct Case {
         const char* what;
         std::optional<std::string> config, data;  // relative to the home
-        const char *ini, *records;                // expected, relative to the home
+        const char *ini, *records, *history;      // expected, relative to the home
     } cases[] = {
         {"defaults", std::nullopt, std::nullopt, "/.config/vestrel/vestrel.ini",
-         "/.local/share/vestrel/vtl_name.dat"},
-        {"both set", "/cfg", "/share/", "/cfg/vestrel/vestrel.ini", "/share/vestrel/vtl_name.dat"},
+         "/.local/share/vestrel/vtl_name.dat", "/.local/share/vestrel/vestrel-history.csv"},
+        {"both set", "/cfg", "/share/", "/cfg/vestrel/vestrel.ini", "/share/vestrel/vtl_name.dat",
+         "/share/vestrel/vestrel-history.csv"},
         {"relative values are ignored", "relative/cfg", "", "/.config/vestrel/vestrel.ini",
-         "/.local/share/vestrel/vtl_name.dat"},
+         "/.local/share/vestrel/vtl_name.dat", "/.local/share/vestrel/vestrel-history.csv"},
     };
     SetDirectoryWritableProbeForTesting(NotWritable);
     for (const Case& c : cases) {
@@ -96,6 +98,7 @@ TEST_F(PlayerFilesPlace, ADirectoryThePlayerCannotWriteSendsThemToTheBaseDirecto
         EXPECT_TRUE(PlayerFilesArePerUser());
         EXPECT_EQ(std::string(IniPath), InHome(c.ini));
         EXPECT_EQ(std::string(RecordsPath), InHome(c.records));
+        EXPECT_EQ(std::string(HistoryPath), InHome(c.history));
         // The help and the modules still come from the program's directory.
         EXPECT_EQ(std::string(HelpPath), Beside("vestrel.hlp"));
         EXPECT_EQ(std::string(ProgramDir), programDir.path().toStdString() + "/");
@@ -104,6 +107,7 @@ TEST_F(PlayerFilesPlace, ADirectoryThePlayerCannotWriteSendsThemToTheBaseDirecto
         EXPECT_TRUE(QFileInfo(QFileInfo(QString::fromUtf8(RecordsPath)).path()).isDir());
         EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(IniPath)));
         EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(RecordsPath)));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(HistoryPath)));
     }
 }
 
@@ -126,6 +130,7 @@ TEST_F(PlayerFilesPlace, ASharedInstallationSendsThemAwayEvenWhenItCanBeWritten)
     EXPECT_TRUE(PlayerFilesArePerUser());
     EXPECT_EQ(std::string(IniPath), InHome("/.config/vestrel/vestrel.ini"));
     EXPECT_EQ(std::string(RecordsPath), InHome("/.local/share/vestrel/vtl_name.dat"));
+    EXPECT_EQ(std::string(HistoryPath), InHome("/.local/share/vestrel/vestrel-history.csv"));
 }
 
 // The installed layout: the program in PREFIX/games, its data in
