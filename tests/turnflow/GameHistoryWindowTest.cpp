@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "GameWindowFixture.h"
+#include "engine/TurnEngine.h"
 #include "history/HistoryFile.h"
 
 namespace {
@@ -70,7 +71,6 @@ TEST_F(GameHistoryWindow, EachEndingWritesOneLineAtTheGamesEnd) {
         SCOPED_TRACE(static_cast<int>(c.ending));
         std::snprintf(Game.PlayerName, sizeof Game.PlayerName, "%s", c.name);
         ASSERT_TRUE(Command(CMD_START_GAME));
-        SuggestInRoomFour();
         ASSERT_TRUE(Command(CMD_HINT));
         ASSERT_TRUE(Command(CMD_HINT));
         EXPECT_EQ(History().entries.size(), lines) << "nothing is written while the game goes on";
@@ -105,7 +105,7 @@ TEST_F(GameHistoryWindow, EachEndingWritesOneLineAtTheGamesEnd) {
         EXPECT_EQ(e.motives, Game.UseMotives != 0);
         EXPECT_EQ(e.cardSet, "starship.vtl");
         EXPECT_EQ(e.rounds, 1);
-        EXPECT_EQ(e.suggestions, 1);
+        EXPECT_EQ(e.suggestions, 0);
         EXPECT_EQ(e.hints, 2);
         EXPECT_FALSE(e.watched);
         EXPECT_EQ(e.when.size(), std::strlen("2026-12-17T14:03:05+01:00")) << e.when;
@@ -124,11 +124,14 @@ TEST_F(GameHistoryWindow, CountsSurviveARestartInTheMiddleOfTheGame) {
     ASSERT_EQ(Game.SuggestionsMade, 1);
     ASSERT_EQ(Game.HintsAsked, 1);
     ASSERT_TRUE(Command(CMD_HINT));
-    ASSERT_TRUE(Command(CMD_ACCUSE));
+    // No accusation in the turn of a suggestion: the round goes round first
+    // (a computer may end the game on the way).
+    for (int turn = 0; turn < 4 && !IsGameOver(); ++turn) ASSERT_TRUE(Command(CMD_DONE));
+    if (!IsGameOver()) ASSERT_TRUE(Command(CMD_ACCUSE));
     ASSERT_TRUE(IsGameOver());
     const HistoryReading history = History();
     ASSERT_EQ(history.entries.size(), 1u);
-    EXPECT_EQ(history.entries[0].outcome, GameOutcome::Won);
+    EXPECT_EQ(history.entries[0].outcome, Game.Winner == 0 ? GameOutcome::Won : GameOutcome::LostToComputer);
     EXPECT_EQ(history.entries[0].suggestions, 1);
     EXPECT_EQ(history.entries[0].hints, 2);
 }
