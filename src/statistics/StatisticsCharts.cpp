@@ -106,7 +106,12 @@ void ShowValues(QBarSeries* series) {
     series->setLabelsPrecision(9);
 }
 
-double RoomAbove(double top) { return std::max(1.0, std::ceil(top * 1.2)); }
+// A count axis from 0 with room above the tallest bar for its number, on whole ticks.
+QValueAxis* CountAxis(const QString& title, double most) {
+    auto* axis = ValueAxis(title, 0, std::max(4.0, std::ceil(most * 1.2)), "%d");
+    axis->applyNiceNumbers();
+    return axis;
+}
 
 }  // namespace
 
@@ -131,6 +136,7 @@ QChart* WinRateChart(const HistorySummary& s) {
            x, y);
     Attach(chart, won, x, y);
     Attach(chart, notWon, x, y);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // a line, a disc, a square
     return chart;
 }
 
@@ -165,7 +171,9 @@ QChart* RoundsChart(const HistorySummary& s) {
     x->setTitleBrush(INK);
     double most = 0;
     for (int i = 0; i < set->count(); ++i) most = std::max(most, set->at(i));
-    auto* y = ValueAxis(QStringLiteral("Won games"), 0, RoomAbove(most), "%d");
+    auto* y = CountAxis(QStringLiteral("Won games"), most);
+    // Upright numbers take no room from each other however many bars there are.
+    if (categories.size() > 8) x->setLabelsAngle(-90);
     Attach(chart, series, x, y);
     chart->legend()->setVisible(false);  // one kind of bar: the title says it
     return chart;
@@ -177,10 +185,11 @@ QChart* RoundsTrendChart(const HistorySummary& s) {
     double most = 0;
     for (double r : s.roundsTrend) most = std::max(most, r);
     auto* x = ValueAxis(QStringLiteral("Won game"), 0.5, wins + 0.5, "%d");
-    auto* y = ValueAxis(QStringLiteral("Rounds"), 0, RoomAbove(most), "%d");
+    auto* y = CountAxis(QStringLiteral("Rounds"), most);
     Attach(chart,
            Line(s.roundsTrend, 1, QStringLiteral("Average of the last %1 won games").arg(ROLLING_WINDOW)), x,
            y);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
 }
 
@@ -208,7 +217,7 @@ QChart* LevelsChart(const HistorySummary& s) {
     for (int level = 0; level < 3; ++level) x->append(QString::fromUtf8(LevelName(level)));
     x->setLabelsFont(ChartFont());
     x->setLabelsColor(INK);
-    auto* y = ValueAxis(QStringLiteral("Games"), 0, RoomAbove(most), "%d");
+    auto* y = CountAxis(QStringLiteral("Games"), most);
     Attach(chart, series, x, y);
     return chart;
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -266,7 +267,10 @@ QPointer<StatisticsView> Window;
 // Beside the owner where it fits, never larger than the screen (at a large zoom).
 void Place(QWidget* window, HWND owner) {
     const QRect area = window->screen()->availableGeometry();
-    const int width = std::min(WIDTH, area.width() - 40), height = std::min(HEIGHT, area.height() - 60);
+    // Offscreen (tests, pictures) there is no real screen to fit: the window keeps its size.
+    const bool real = QGuiApplication::platformName() != QLatin1String("offscreen");
+    const int width = real ? std::min(WIDTH, area.width() - 40) : WIDTH;
+    const int height = real ? std::min(HEIGHT, area.height() - 60) : HEIGHT;
     int x = area.left(), y = area.top();
     if (IsWindow(owner)) PlaceBeside(owner, &x, &y, width, height);
     window->setGeometry(x, y, width, height);
