@@ -83,6 +83,12 @@ void BM_ParseAndSummarise(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseAndSummarise)->Unit(benchmark::kMillisecond);
 
+// The parse alone: most of the work above.
+void BM_ParseOnly(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ParseHistory(History()).entries.size());
+}
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+
 // Summarising again when a choice changes, the entries read already.
 void BM_SummariseOnly(benchmark::State& state) {
     const HistoryReading reading = ParseHistory(History());
