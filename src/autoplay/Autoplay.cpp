@@ -25,6 +25,7 @@
 #include "shell/GameKeeping.h"
 #include "shell/PhaseControls.h"
 #include "shell/ResultCounting.h"
+#include "statistics/StatisticsWindow.h"
 
 namespace {
 
@@ -152,6 +153,14 @@ void ShootCaseLog() {
     CloseCaseLogWindow();
 }
 
+// The Statistics window over the history the games left, when it has any.
+void ShootStatistics() {
+    OpenStatisticsWindow(MainWindow);
+    PumpMessages();
+    if (StatisticsWindowHasGames()) ShootImage(StatisticsWindowImage(), "statistics");
+    CloseStatisticsWindow();
+}
+
 }  // namespace
 
 int RunAutoplay(const AutoplaySettings& settings) {
@@ -200,6 +209,7 @@ int RunAutoplay(const AutoplaySettings& settings) {
         if (!Play.accusationRight) ++wrong;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (Play.takeShots) ShootStatistics();
     RemoveDialogObserver(token);
     AnimateComputerMoves = animate;
     const bool allPlayed = Play.broken.empty();

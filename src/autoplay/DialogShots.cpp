@@ -28,8 +28,7 @@ bool IsProgramTemplate(const std::string& name) {
     return false;
 }
 
-void Save(HWND hwnd, const std::string& name) {
-    const QImage image = GrabWindowImage(hwnd);
+void Save(const QImage& image, const std::string& name) {
     const std::string file = ShotsDir + "/" + name + ".png";
     if (image.isNull() || !image.save(QString::fromStdString(file), "PNG"))
         std::fprintf(stderr, "vestrel: cannot write the picture %s\n", file.c_str());
@@ -44,12 +43,16 @@ void ShootFirstAppearance(const OpenedWindow& opened) {
     const std::string module =
         IsProgramTemplate(opened.resourceName) ? "program" : Game.UseMotives ? "vtl_mot" : "vtl_std";
     const std::string name = module + "-" + opened.resourceName;
-    if (Taken.insert(name).second) Save(opened.hwnd, name);
+    if (Taken.insert(name).second) Save(GrabWindowImage(opened.hwnd), name);
     if (opened.resourceName == SHOWCARD && GetDlgItem(opened.hwnd, FIRST_SHOW_BUTTON) &&
         Taken.insert(name + "-hand").second)
-        Save(opened.hwnd, name + "-hand");
+        Save(GrabWindowImage(opened.hwnd), name + "-hand");
 }
 
 void ShootWindow(HWND hwnd, const char* name) {
-    if (!ShotsDir.empty()) Save(hwnd, name);
+    if (!ShotsDir.empty()) Save(GrabWindowImage(hwnd), name);
+}
+
+void ShootImage(const QImage& image, const char* name) {
+    if (!ShotsDir.empty()) Save(image, name);
 }

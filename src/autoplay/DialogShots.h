@@ -8,9 +8,13 @@
 // first time it opens with a card to show.
 #include <string>
 
+#include <QImage>
+
 #include "platform/DialogObserver.h"
 
 void SetShotsDirectory(const std::string& dir);
 void ShootFirstAppearance(const OpenedWindow& opened);
 // DIR/<name>.png of any window's client area (the main window as "main").
 void ShootWindow(HWND hwnd, const char* name);
+// DIR/<name>.png of a picture painted elsewhere (a window of Qt's own).
+void ShootImage(const QImage& image, const char* name);

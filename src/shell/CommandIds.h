@@ -9,6 +9,7 @@
 inline constexpr int CMD_HELP = 1001;
 inline constexpr int CMD_ABOUT = 1002;
 inline constexpr int CMD_SCORES = 1003;
+inline constexpr int CMD_STATISTICS = 1004;
 inline constexpr int CMD_EXIT = 1005;
 inline constexpr int CMD_NEW_GAME = 1006;
 inline constexpr int CMD_UNDO_MOVE = 1008;

@@ -31,6 +31,7 @@
 #include "setup/Options.h"
 #include "setup/PlayersLegend.h"
 #include "setup/Scores.h"
+#include "statistics/StatisticsWindow.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ void TurnCommand(HWND hwnd, int id) {
     const SpeechBatch speech;
     switch (id) {
         case CMD_SCORES: RunScoresCommand(hwnd); break;
+        case CMD_STATISTICS: OpenStatisticsWindow(hwnd); break;
         case CMD_EXIT: SendMessage(hwnd, WM_CLOSE, 0, 0); return;
         case CMD_SEE_HAND: ShowHandDialog(hwnd); break;
         case CMD_OPTIONS:

@@ -107,7 +107,8 @@ TEST_F(Startup, RightAfterStartTheGameIsSetUpButNotStarted) {
         UINT id;
         const char* text;
         int state;
-    } items[] = {{1003, "&Scores...\tCtrl+H", MF_ENABLED}, {1005, "E&xit\tCtrl+Q", MF_ENABLED},
+    } items[] = {{1003, "&Scores...\tCtrl+H", MF_ENABLED}, {1004, "S&tatistics...\tCtrl+T", MF_ENABLED},
+                 {1005, "E&xit\tCtrl+Q", MF_ENABLED},
                  {1006, "&New Game\tCtrl+N", MF_ENABLED},  {1013, "&See Hand...", MF_GRAYED},
                  {1008, "&Undo Move\tCtrl+Z", MF_GRAYED},  {1014, "&Options...", MF_ENABLED},
                  {1009, "Start &Game", MF_ENABLED},        {1001, "&Help\tF1", MF_ENABLED},

@@ -1,0 +1,304 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "StatisticsWindow.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "history/HistoryFile.h"
+#include "services/Paths.h"
+#include "StatisticsCharts.h"
+#include "StatisticsSentences.h"
+#include "files/SafeWrite.h"
+#include "model/GameState.h"
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
+
+namespace {
+
+constexpr int WIDTH = 980;
+constexpr int HEIGHT = 780;
+constexpr const char* CAPTION = "Statistics";
+
+ExportFileChooser Chooser;
+
+std::string ChooseExportFile(QWidget* parent) {
+    if (Chooser) return Chooser();
+    const QString file =
+        QFileDialog::getSaveFileName(parent, QStringLiteral("Export History"),
+                                     QDir::home().filePath(QStringLiteral("vestrel-history.csv")),
+                                     QStringLiteral("Comma-separated values (*.csv)"));
+    return file.toStdString();
+}
+
+QLabel* Sentence(const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::TabFocus);  // read in turn with the keyboard and a screen reader
+    return label;
+}
+
+class StatisticsView : public QWidget {
+public:
+    StatisticsView(HWND owner, std::string path, const std::string& player)
+        : QWidget(nullptr, Qt::Window), owner_(owner), path_(std::move(path)) {
+        setAttribute(Qt::WA_QuitOnClose, false);  // closing it never ends the game
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("statisticsWindow"));
+        setWindowTitle(QLatin1String(CAPTION));
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(Choosers());
+        notice_ = Sentence("statisticsNotice");
+        layout->addWidget(notice_);
+        pages_ = new QStackedWidget;
+        empty_ = Sentence("statisticsEmpty");
+        empty_->setAlignment(Qt::AlignCenter);
+        pages_->addWidget(empty_);
+        pages_->addWidget(Charts());
+        layout->addWidget(pages_, 1);
+        layout->addLayout(Buttons());
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(escape, &QShortcut::activated, this, &QWidget::close);
+        Read();
+        FillPlayers(player);
+        Show();
+        for (QComboBox* box : {player_, level_, motives_})
+            connect(box, &QComboBox::currentIndexChanged, this, [this] { Show(); });
+    }
+
+    bool HasGames() const { return pages_->currentIndex() == 1; }
+
+private:
+    HWND owner_;
+    std::string path_;
+    HistoryReading reading_;
+    QComboBox* player_ = nullptr;
+    QComboBox* level_ = nullptr;
+    QComboBox* motives_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QLabel* empty_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QChartView* views_[4] = {};
+    QLabel* sentences_[4] = {};
+    QLabel* streaks_ = nullptr;
+
+    QComboBox* Chooser(QHBoxLayout* row, const QString& label, const char* name) {
+        auto* box = new QComboBox;
+        box->setObjectName(QLatin1String(name));
+        auto* text = new QLabel(label);
+        text->setBuddy(box);
+        row->addWidget(text);
+        row->addWidget(box);
+        return box;
+    }
+
+    QHBoxLayout* Choosers() {
+        auto* row = new QHBoxLayout;
+        player_ = Chooser(row, QStringLiteral("&Player:"), "statisticsPlayer");
+        player_->setMinimumContentsLength(12);
+        level_ = Chooser(row, QStringLiteral("&Level:"), "statisticsLevel");
+        for (const char* name : {"Any level", "Novice", "Intermediate", "Expert"})
+            level_->addItem(QLatin1String(name));
+        motives_ = Chooser(row, QStringLiteral("&Motives:"), "statisticsMotives");
+        for (const char* name : {"With or without", "Without motives", "With motives"})
+            motives_->addItem(QLatin1String(name));
+        row->addStretch(1);
+        return row;
+    }
+
+    QWidget* Charts() {
+        auto* page = new QWidget;
+        auto* grid = new QGridLayout(page);
+        grid->setContentsMargins(0, 0, 0, 0);
+        const char* names[4][3] = {
+            {"winRateChart", "Win rate chart", "winRateText"},
+            {"levelsChart", "Results by level chart", "levelsText"},
+            {"roundsChart", "Rounds per won game chart", "roundsText"},
+            {"roundsTrendChart", "Rounds trend chart", "roundsTrendText"},
+        };
+        for (int i = 0; i < 4; ++i) {
+            views_[i] = new QChartView;
+            views_[i]->setObjectName(QLatin1String(names[i][0]));
+            views_[i]->setAccessibleName(QLatin1String(names[i][1]));
+            views_[i]->setRenderHint(QPainter::Antialiasing);
+            views_[i]->setMinimumSize(220, 160);
+            sentences_[i] = Sentence(names[i][2]);
+            grid->addWidget(views_[i], (i / 2) * 2, i % 2);
+            grid->addWidget(sentences_[i], (i / 2) * 2 + 1, i % 2);
+            grid->setRowStretch((i / 2) * 2, 1);
+        }
+        streaks_ = Sentence("streaksText");
+        streaks_->setAccessibleName(QStringLiteral("Streaks and rounds"));
+        grid->addWidget(streaks_, 4, 0, 1, 2);
+        return page;
+    }
+
+    QHBoxLayout* Buttons() {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        const struct {
+            const char* text;
+            const char* name;
+            void (StatisticsView::*action)();
+        } buttons[] = {{"&Export...", "statisticsExport", &StatisticsView::Export},
+                       {"C&lear History...", "statisticsClear", &StatisticsView::Clear},
+                       {"&Close", "statisticsClose", &StatisticsView::CloseWindow}};
+        for (const auto& b : buttons) {
+            auto* button = new QPushButton(QLatin1String(b.text));
+            button->setObjectName(QLatin1String(b.name));
+            connect(button, &QPushButton::clicked, this, b.action);
+            row->addWidget(button);
+        }
+        return row;
+    }
+
+    void Read() {
+        std::string why;
+        QString notice;
+        if (!ReadHistoryFile(path_.c_str(), &reading_, &why)) {
+            notice = QStringLiteral("The history cannot be read (%1).").arg(QString::fromStdString(why));
+        } else if (reading_.damagedLines > 0) {
+            notice = reading_.damagedLines == 1
+                         ? QStringLiteral("1 damaged line of the history was skipped.")
+                         : QStringLiteral("%1 damaged lines of the history were skipped.")
+                               .arg(reading_.damagedLines);
+        }
+        if (reading_.newerVersion)
+            notice += QStringLiteral(" The history was written by a newer version of the game.");
+        notice_->setText(notice.trimmed());
+        notice_->setVisible(!notice_->text().isEmpty());
+    }
+
+    void FillPlayers(const std::string& current) {
+        const QSignalBlocker quiet(player_);
+        player_->clear();
+        std::vector<std::string> players = HistoryPlayers(reading_.entries);
+        if (!current.empty() && std::find(players.begin(), players.end(), current) == players.end())
+            players.insert(players.begin(), current);
+        for (const std::string& name : players) player_->addItem(QString::fromStdString(name));
+        player_->setCurrentText(QString::fromStdString(current));
+    }
+
+    HistoryFilter Filter() const {
+        return {player_->currentText().toStdString(), level_->currentIndex() - 1,
+                static_cast<MotivesFilter>(std::max(0, motives_->currentIndex()))};
+    }
+
+    void Show() {
+        const HistoryFilter filter = Filter();
+        const HistorySummary s = SummariseHistory(reading_.entries, filter);
+        if (s.results.Games() == 0) {
+            empty_->setText(
+                reading_.entries.empty()
+                    ? QStringLiteral("No games are remembered yet.\nPlay a game to its end, and it "
+                                     "appears here.")
+                    : QStringLiteral("No games of %1 match these choices.")
+                          .arg(QString::fromStdString(filter.player)));
+            pages_->setCurrentIndex(0);
+            return;
+        }
+        QChart* charts[4] = {WinRateChart(s), LevelsChart(s), RoundsChart(s), RoundsTrendChart(s)};
+        const std::string sentences[4] = {WinRateSentence(s), LevelsSentence(s), RoundsSentence(s),
+                                          RoundsTrendSentence(s)};
+        for (int i = 0; i < 4; ++i) {
+            QChart* old = views_[i]->chart();
+            views_[i]->setChart(charts[i]);
+            delete old;
+            const QString sentence = QString::fromStdString(sentences[i]);
+            views_[i]->setAccessibleDescription(sentence);
+            sentences_[i]->setText(sentence);
+        }
+        streaks_->setText(QString::fromStdString(StreaksText(s)));
+        pages_->setCurrentIndex(1);
+    }
+
+    void Export() {
+        const std::string file = ChooseExportFile(this);
+        if (file.empty()) return;
+        std::string text = HistoryFileHeader();
+        for (const GameHistoryEntry& e : FilteredEntries(reading_.entries, Filter()))
+            text += FormatHistoryLine(e);
+        const SafeWriteResult written = WriteFileAtomically(file, text);
+        if (!written) {
+            const std::string reason = "The history cannot be exported: " + SafeWriteReason(written) + ".";
+            MessageBoxWithDetail(owner_, reason.c_str(), CAPTION, MB_OK | MB_ICONEXCLAMATION, file.c_str());
+        }
+    }
+
+    void Clear() {
+        if (MessageBox(owner_, "Clear the history of every game, for every player? This cannot be undone.",
+                       CAPTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        std::string why;
+        if (!ClearHistoryFile(path_.c_str(), &why)) {
+            const std::string text = "The history cannot be cleared: " + why + ".";
+            MessageBoxWithDetail(owner_, text.c_str(), CAPTION, MB_OK | MB_ICONEXCLAMATION, path_.c_str());
+            return;
+        }
+        const std::string player = player_->currentText().toStdString();
+        reading_ = HistoryReading{};
+        notice_->hide();
+        FillPlayers(player);
+        Show();
+    }
+
+    void CloseWindow() { close(); }
+};
+
+QPointer<StatisticsView> Window;
+
+// Beside the owner where it fits, never larger than the screen (at a large zoom).
+void Place(QWidget* window, HWND owner) {
+    const QRect area = window->screen()->availableGeometry();
+    // Offscreen (tests, pictures) there is no real screen to fit: the window keeps its size.
+    const bool real = QGuiApplication::platformName() != QLatin1String("offscreen");
+    const int width = real ? std::min(WIDTH, area.width() - 40) : WIDTH;
+    const int height = real ? std::min(HEIGHT, area.height() - 60) : HEIGHT;
+    int x = area.left(), y = area.top();
+    if (IsWindow(owner)) PlaceBeside(owner, &x, &y, width, height);
+    window->setGeometry(x, y, width, height);
+}
+
+}  // namespace
+
+void OpenStatisticsWindow(HWND owner) {
+    OpenStatisticsWindowOf(owner, HistoryPath, Game.PlayerName);
+}
+
+void OpenStatisticsWindowOf(HWND owner, const std::string& historyPath, const std::string& player) {
+    if (!Window) {
+        Window = new StatisticsView(owner, historyPath, player);
+        Place(Window, owner);
+    }
+    Window->show();
+    Window->raise();
+    Window->activateWindow();
+}
+
+void CloseStatisticsWindow() {
+    if (Window) delete Window.data();
+}
+
+QImage StatisticsWindowImage() { return Window ? Window->grab().toImage() : QImage(); }
+
+bool StatisticsWindowHasGames() { return Window && Window->HasGames(); }
+
+void SetExportFileChooser(ExportFileChooser chooser) { Chooser = std::move(chooser); }
