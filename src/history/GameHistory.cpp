@@ -4,8 +4,7 @@
 #include "GameHistory.h"
 
 #include <array>
-#include <cstdlib>
-#include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -35,50 +34,65 @@ std::string Quoted(const std::string& field) {
     return out + '"';
 }
 
-// Splits one record into its fields; false when its quotes do not close.
-bool SplitRecord(const std::string& line, std::vector<std::string>* fields) {
-    fields->assign(1, std::string());
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c != '"') {
-                fields->back() += c;
-            } else if (i + 1 < line.size() && line[i + 1] == '"') {
-                fields->back() += '"';
-                ++i;
-            } else {
-                quoted = false;
+// Splits one record into its fields, each a view of the line or, when it
+// was quoted, of its unquoted copy kept in `unquoted`; false when a quote
+// does not close or the record has more fields than `fields` holds.
+bool SplitRecord(std::string_view line, std::array<std::string_view, COLUMN_COUNT>* fields,
+                 std::array<std::string, COLUMN_COUNT>* unquoted, size_t* count) {
+    size_t n = 0, i = 0;
+    while (true) {
+        if (n == COLUMN_COUNT) return false;
+        if (i < line.size() && line[i] == '"') {
+            std::string& out = (*unquoted)[n];
+            out.clear();
+            for (++i;; ++i) {
+                if (i >= line.size()) return false;
+                if (line[i] != '"') {
+                    out += line[i];
+                } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                    out += '"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
             }
-        } else if (c == '"' && fields->back().empty()) {
-            quoted = true;
-        } else if (c == ',') {
-            fields->emplace_back();
+            (*fields)[n++] = out;
+            if (i == line.size()) break;
+            if (line[i] != ',') return false;
+            ++i;
         } else {
-            fields->back() += c;
+            const size_t comma = line.find(',', i);
+            const size_t end = comma == std::string_view::npos ? line.size() : comma;
+            (*fields)[n++] = line.substr(i, end - i);
+            if (comma == std::string_view::npos) break;
+            i = comma + 1;
         }
     }
-    return !quoted;
-}
-
-// A whole number from low to high, digits only.
-bool Number(const std::string& text, int low, int high, int* value) {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    const long v = std::strtol(text.c_str(), nullptr, 10);
-    if (v < low || v > high) return false;
-    *value = static_cast<int>(v);
+    *count = n;
     return true;
 }
 
-bool Flag(const std::string& text, bool* value) {
+// A whole number from low to high, digits only.
+bool Number(std::string_view text, int low, int high, int* value) {
+    if (text.empty() || text.size() > 9) return false;
+    int v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < low || v > high) return false;
+    *value = v;
+    return true;
+}
+
+bool Flag(std::string_view text, bool* value) {
     if (text != "0" && text != "1") return false;
     *value = text == "1";
     return true;
 }
 
-bool Outcome(const std::string& text, GameOutcome* outcome) {
+bool Outcome(std::string_view text, GameOutcome* outcome) {
     for (GameOutcome o : OUTCOMES)
         if (text == OutcomeWord(o)) {
             *outcome = o;
@@ -87,32 +101,35 @@ bool Outcome(const std::string& text, GameOutcome* outcome) {
     return false;
 }
 
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
 // "YYYY-MM-DDTHH:MM:SS" followed by "Z" or "+HH:MM"/"-HH:MM".
-bool Timestamp(const std::string& text) {
-    static constexpr char SHAPE[] = "dddd-dd-ddTdd:dd:dd";
-    if (text.size() < sizeof SHAPE - 1) return false;
-    for (size_t i = 0; i + 1 < sizeof SHAPE; ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (SHAPE[i] == 'd' ? !digit : text[i] != SHAPE[i]) return false;
-    }
-    const std::string zone = text.substr(sizeof SHAPE - 1);
+bool Timestamp(std::string_view text) {
+    static constexpr std::string_view SHAPE = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() < SHAPE.size()) return false;
+    for (size_t i = 0; i < SHAPE.size(); ++i)
+        if (SHAPE[i] == 'd' ? !Digit(text[i]) : text[i] != SHAPE[i]) return false;
+    const std::string_view zone = text.substr(SHAPE.size());
     if (zone == "Z") return true;
-    return zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && zone[3] == ':' &&
-           std::isdigit(static_cast<unsigned char>(zone[1])) && std::isdigit(static_cast<unsigned char>(zone[2])) &&
-           std::isdigit(static_cast<unsigned char>(zone[4])) && std::isdigit(static_cast<unsigned char>(zone[5]));
+    return zone.size() == 6 && (zone[0] == '+' || zone[0] == '-') && zone[3] == ':' && Digit(zone[1]) &&
+           Digit(zone[2]) && Digit(zone[4]) && Digit(zone[5]);
 }
 
-bool ParseEntry(const std::string& line, GameHistoryEntry* e) {
-    std::vector<std::string> f;
-    if (!SplitRecord(line, &f) || f.size() != COLUMN_COUNT) return false;
+// `unquoted` is the room for quoted fields, kept from line to line.
+bool ParseEntry(std::string_view line, GameHistoryEntry* e, std::array<std::string, COLUMN_COUNT>& unquoted) {
+    std::array<std::string_view, COLUMN_COUNT> f;
+    size_t count = 0;
+    if (!SplitRecord(line, &f, &unquoted, &count) || count != COLUMN_COUNT) return false;
+    if (!Timestamp(f[0]) || f[1].empty() || !Number(f[2], 0, 2, &e->level) || !Flag(f[3], &e->motives) ||
+        !Outcome(f[5], &e->outcome) || !Number(f[6], 0, 100000000, &e->rounds) ||
+        !Number(f[8], 0, 100000000, &e->suggestions) || !Number(f[9], 0, 100000000, &e->hints) ||
+        !Flag(f[10], &e->watched))
+        return false;
     e->when = f[0];
     e->player = f[1];
     e->cardSet = f[4];
     e->winner = f[7];
-    return Timestamp(f[0]) && !f[1].empty() && Number(f[2], 0, 2, &e->level) && Flag(f[3], &e->motives) &&
-           Outcome(f[5], &e->outcome) && Number(f[6], 0, 100000000, &e->rounds) &&
-           Number(f[8], 0, 100000000, &e->suggestions) && Number(f[9], 0, 100000000, &e->hints) &&
-           Flag(f[10], &e->watched);
+    return true;
 }
 
 }  // namespace
@@ -141,28 +158,33 @@ std::string FormatHistoryLine(const GameHistoryEntry& e) {
 
 HistoryReading ParseHistory(const std::string& text) {
     HistoryReading reading;
+    const std::string_view all = text;
+    const std::string_view prefix = FORMAT_PREFIX;
     size_t start = 0;
     int number = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
+    std::array<std::string, COLUMN_COUNT> unquoted;
+    size_t lines = 0;
+    for (char c : all) lines += c == '\n';
+    reading.entries.reserve(lines);
+    while (start < all.size()) {
+        size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        std::string_view line = all.substr(start, end - start);
         ++number;
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line == COLUMNS) continue;
-        if (line.rfind(FORMAT_PREFIX, 0) == 0) {
+        if (line.substr(0, prefix.size()) == prefix) {
             int version = 0;
-            if (!Number(line.substr(std::string(FORMAT_PREFIX).size()), 1, 1000000, &version) ||
-                version > FORMAT_VERSION)
+            if (!Number(line.substr(prefix.size()), 1, 1000000, &version) || version > FORMAT_VERSION)
                 reading.newerVersion = true;
             continue;
         }
         GameHistoryEntry entry;
-        if (ParseEntry(line, &entry)) {
+        if (ParseEntry(line, &entry, unquoted)) {
             reading.entries.push_back(std::move(entry));
-        } else {
-            if (reading.damagedLines++ == 0) reading.firstDamagedLine = number;
+        } else if (reading.damagedLines++ == 0) {
+            reading.firstDamagedLine = number;
         }
     }
     return reading;
