@@ -144,17 +144,20 @@ QChart* RoundsChart(const HistorySummary& s) {
     QChart* chart = NewChart(QStringLiteral("Rounds per won game"));
     auto* set = Bars(QStringLiteral("Won games"), QBrush(WON_FILL), INK);
     QStringList categories;
+    int roundsPerBar = 1;  // rounds per bar
     if (!s.roundsOfWins.empty()) {
         // Every count from the fewest to the most rounds, so gaps show.
         const int low = s.roundsOfWins.front().first, high = s.roundsOfWins.back().first;
         const int width = (high - low) / MOST_ROUND_BARS + 1;
+        roundsPerBar = width;
         std::vector<int> counts(static_cast<std::size_t>((high - low) / width + 1), 0);
         for (const auto& [rounds, games] : s.roundsOfWins)
             counts[static_cast<std::size_t>((rounds - low) / width)] += games;
         for (std::size_t i = 0; i < counts.size(); ++i) {
             const int first = low + static_cast<int>(i) * width;
-            categories << (width == 1 ? QString::number(first)
-                                      : QStringLiteral("%1-%2").arg(first).arg(first + width - 1));
+            // Each bar is named by its fewest rounds: a range ("10-11") does
+            // not fit beneath a narrow bar; the axis title gives the width.
+            categories << QString::number(first);
             set->append(counts[i]);
         }
     }
@@ -164,16 +167,18 @@ QChart* RoundsChart(const HistorySummary& s) {
     ShowValues(series);
     auto* x = new QBarCategoryAxis;
     x->append(categories);
-    x->setTitleText(QStringLiteral("Rounds"));
+    x->setTitleText(roundsPerBar == 1 ? QStringLiteral("Rounds")
+                                : QStringLiteral("Rounds (each bar %1 rounds, from the number beneath it)").arg(roundsPerBar));
     x->setTitleFont(ChartFont());
-    x->setLabelsFont(ChartFont(-1));
+    x->setLabelsFont(ChartFont(-2));
     x->setLabelsColor(INK);
     x->setTitleBrush(INK);
     double most = 0;
     for (int i = 0; i < set->count(); ++i) most = std::max(most, set->at(i));
     auto* y = CountAxis(QStringLiteral("Won games"), most);
-    // Upright numbers take no room from each other however many bars there are.
-    if (categories.size() > 8) x->setLabelsAngle(-90);
+    // The numbers stay level: turned upright, the chart's narrow foot cut
+    // them to an ellipsis. Wide ranges are grouped into few enough bars for
+    // their labels to fit side by side.
     Attach(chart, series, x, y);
     chart->legend()->setVisible(false);  // one kind of bar: the title says it
     return chart;

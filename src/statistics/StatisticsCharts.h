@@ -15,7 +15,7 @@
 inline constexpr std::size_t MOST_LINE_POINTS = 1500;
 inline constexpr std::size_t MOST_GAME_MARKS = 300;
 // More different round counts than this are drawn as bars of a few counts each.
-inline constexpr int MOST_ROUND_BARS = 30;
+inline constexpr int MOST_ROUND_BARS = 12;
 
 QChart* WinRateChart(const HistorySummary& s);
 QChart* RoundsChart(const HistorySummary& s);
