@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The history of games read from any text, then summarised: every game read
-// is written again as one line that reads back as the same game, every line
+// is written again as one line that reads back as a game written the same
+// way (a carriage return inside a name is written as a space), every line
 // is either a game, the format's own or counted as damaged, and the
 // summaries of any history stay within their counts.
 #include <cstdint>
@@ -35,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string line = FormatHistoryLine(e);
         Check(line.find('\n') == line.size() - 1);
         const HistoryReading again = ParseHistory(HistoryFileHeader() + line);
-        Check(again.damagedLines == 0 && again.entries.size() == 1 && Same(again.entries[0], e));
+        Check(again.damagedLines == 0 && again.entries.size() == 1 && FormatHistoryLine(again.entries[0]) == line);
+        if (e.player.find('\r') == std::string::npos &&
+            e.winner.find('\r') == std::string::npos && e.cardSet.find('\r') == std::string::npos &&
+            e.when.find('\r') == std::string::npos)
+            Check(Same(again.entries[0], e));
     }
     if (!reading.entries.empty()) {
         HistoryFilter filter;
