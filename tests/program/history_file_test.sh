@@ -11,20 +11,10 @@ bin=$1
 export QT_QPA_PLATFORM=offscreen
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/game_copy.sh"
 
 # A copy of the game; with a name, a named player plays.
-scratch() {
-  local run
-  run=$(mktemp -d "$out/run.XXXX")
-  cp "$bin"/vestrel "$bin"/*.vtl "$bin"/*.dll "$bin"/vestrel.hlp "$run"/
-  [ -z "${1:-}" ] || printf '[VESTREL]\nplname1=%s\n' "$1" >"$run/vestrel.ini"
-  echo "$run"
-}
+scratch() { game_copy "$bin" "$out" "${1:-}"; }
 
 # The result the history must give each "game N: winner W, ..." line.
 expected_result() {
@@ -40,7 +30,7 @@ report=$("$named"/vestrel --autoplay 4 --seed 3 2>/dev/null)
 history=$named/vestrel-history.csv
 [ "$(head -n 1 "$history")" = "# vestrel history 1" ] || fail "the history does not begin with its version"
 games=$(grep -c '^game ' <<<"$report")
-lines=$(grep -cv -e '^#' -e '^when,' "$history")
+lines=$(history_lines "$history" | grep -c .)
 [ "$games" = 4 ] && [ "$lines" = 4 ] || fail "$games games played, $lines history lines"
 n=0
 while IFS=, read -r when player _ _ cardset result rounds winner _ _ watched; do
@@ -55,7 +45,7 @@ while IFS=, read -r when player _ _ cardset result rounds winner _ _ watched; do
   [[ "$when" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2}$ ]] ||
     fail "game $n: time \"$when\""
   [ "$w" != 1 ] || [ "$winner" = Tester ] || fail "game $n: the person won, the winner written is \"$winner\""
-done < <(grep -v -e '^#' -e '^when,' "$history")
+done < <(history_lines "$history")
 
 unnamed=$(scratch)
 "$unnamed"/vestrel --autoplay 1 --seed 3 >/dev/null 2>&1

@@ -15,20 +15,10 @@ export QT_QPA_PLATFORM=offscreen
 out=$(mktemp -d)
 trap 'chmod -R u+w "$out"; rm -rf "$out"' EXIT
 chmod 755 "$out"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/game_copy.sh"
 record() { printf 'Tester'; head -c 28 /dev/zero; }
 
-scratch() {
-  local run
-  run=$(mktemp -d "$out/run.XXXX")
-  chmod 755 "$run"
-  cp "$bin"/vestrel "$bin"/*.vtl "$bin"/*.dll "$bin"/vestrel.hlp "$run"/
-  echo "$run"
-}
+scratch() { game_copy "$bin" "$out"; }
 
 # --- Links in place of the files the game writes ---
 for name in settings records saved oldtemp cardset; do

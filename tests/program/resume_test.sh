@@ -14,29 +14,18 @@ bin=$1
 export QT_QPA_PLATFORM=offscreen
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-failures=0
+source "$(dirname "$0")/game_copy.sh"
 { printf 'Tester'; head -c 28 /dev/zero; } >"$out/no-games.dat"
-# The games in a history file: its lines but the version and the columns.
+# The games in a history file, counted; 0 without one.
 history_games() {
   [ -f "$1" ] || { echo 0; return; }
-  grep -cv -e '^#' -e '^when,' "$1"
+  history_lines "$1" | grep -c .
 }
 # A history line without its time, which differs from run to run.
-history_game() { grep -v -e '^#' -e '^when,' "$1" | cut -d, -f2-; }
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+history_game() { history_lines "$1" | cut -d, -f2-; }
 
-scratch() {
-  local run
-  run=$(mktemp -d "$out/run.XXXX")
-  cp "$bin"/vestrel "$bin"/*.vtl "$bin"/*.dll "$bin"/vestrel.hlp "$run"/
-  # A named player with a record of no games, so that a result is counted.
-  printf '[VESTREL]\nplname1=Tester\n' >"$run/vestrel.ini"
-  { printf 'Tester'; head -c 28 /dev/zero; } >"$run/vtl_name.dat"
-  echo "$run"
-}
+# A named player with a record of no games, so that a result is counted.
+scratch() { game_copy "$bin" "$out" Tester record; }
 
 # seed level motives: the uncut game, then cuts at the first turn, in the
 # middle, in a move, after an answer and the turn before the end.

@@ -18,20 +18,9 @@ cleanup() {
   rm -rf "$out"
 }
 trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/game_copy.sh"
 
-scratch() {
-  local run
-  run=$(mktemp -d "$out/run.XXXX")
-  cp "$bin"/vestrel "$bin"/*.vtl "$bin"/*.dll "$bin"/vestrel.hlp "$run"/
-  printf '[VESTREL]\nplname1=Tester\n' >"$run/vestrel.ini"
-  { printf 'Tester'; head -c 28 /dev/zero; } >"$run/vtl_name.dat"
-  echo "$run"
-}
+scratch() { game_copy "$bin" "$out" Tester record; }
 
 # Waits up to 30 s for a file to appear; false when it does not.
 wait_for() {

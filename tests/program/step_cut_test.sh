@@ -12,18 +12,9 @@ bin=$1
 export QT_QPA_PLATFORM=offscreen
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/game_copy.sh"
 
-scratch() {
-  local run
-  run=$(mktemp -d "$out/run.XXXX")
-  cp "$bin"/vestrel "$bin"/*.vtl "$bin"/*.dll "$bin"/vestrel.hlp "$run"/
-  echo "$run"
-}
+scratch() { game_copy "$bin" "$out"; }
 
 cuts=0
 for seed in 3 11 21; do
