@@ -91,16 +91,6 @@ std::string PlayerDirectory(const char* variable, const char* fallback) {
     return base + "vestrel/";
 }
 
-// Makes every missing folder of the path, private to the player as the base
-// directory rules ask. Failure is left to the first write, which then fails
-// as any write into a directory that cannot be written.
-void MakeDirectories(const std::string& dir) {
-    for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1)) {
-        const std::string part = dir.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;
-    }
-}
-
 bool HoldsFile(const char* dir, const char* name) {
     char path[PATH_WIDTH];
     struct stat info {};
@@ -136,9 +126,11 @@ bool PlacePerUser() {
     if (!Join(records, data.c_str(), "vtl_name.dat") || !Join(history, data.c_str(), HISTORY_FILE) ||
         !Join(ini, config.c_str(), "vestrel.ini") || !Join(saved, state.c_str(), SavedGameName.c_str()))
         return false;
-    MakeDirectories(data);
-    MakeDirectories(config);
-    MakeDirectories(state);
+    // Failure is left to the first write, which then fails as any write into
+    // a directory that cannot be written.
+    MakePrivateFolders(data);
+    MakePrivateFolders(config);
+    MakePrivateFolders(state);
     std::memcpy(RecordsPath, records, sizeof records);
     std::memcpy(HistoryPath, history, sizeof history);
     std::memcpy(IniPath, ini, sizeof ini);
@@ -176,6 +168,14 @@ bool BuildPaths(const char* programFileName) {
 }
 
 bool PlayerFilesArePerUser() { return PerUser; }
+
+std::string MakePrivateFolders(const std::string& dir) {
+    for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1)) {
+        const std::string part = dir.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return part;
+    }
+    return {};
+}
 
 std::string PlayerDataFolder() { return PlayerDirectory("XDG_DATA_HOME", "/.local/share"); }
 

@@ -62,6 +62,11 @@ bool BuildPaths(const char* programFileName);
 // "~/.local/share/vestrel/"); empty when the player has no home.
 std::string PlayerDataFolder();
 
+// Makes every missing folder of `dir` (a path ending in '/'), private to the
+// player as the base directory rules ask. Empty when every folder is there;
+// else the first that could not be made, with errno saying why.
+std::string MakePrivateFolders(const std::string& dir);
+
 // True when the last BuildPaths put the settings and records in the player's
 // own directories.
 bool PlayerFilesArePerUser();

@@ -43,16 +43,13 @@ std::string InstalledSetOfName(const std::string& name) {
     return FindModuleFile(name.c_str());
 }
 
-// Makes the missing folders of `dir` private to the player, as the base
-// directory rules ask; false, saying why, when `dir` cannot be made or is no
-// folder. A folder that is there keeps its permissions.
-bool MakePrivateFolders(const std::string& dir) {
-    for (size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1)) {
-        const std::string part = dir.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            std::printf("%s: cannot be made: %s\n", part.c_str(), std::strerror(errno));
-            return false;
-        }
+// The player's card-set folder, its missing folders made private to the
+// player; false, saying why, when it cannot be made or is no folder. A
+// folder that is there keeps its permissions.
+bool MakeCardSetFolder(const std::string& dir) {
+    if (const std::string failed = MakePrivateFolders(dir); !failed.empty()) {
+        std::printf("%s: cannot be made: %s\n", failed.c_str(), std::strerror(errno));
+        return false;
     }
     struct stat info {};
     if (stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
@@ -146,7 +143,7 @@ int InstallCardSet(const std::string& file, const std::string& givenName) {
         std::printf("no home folder to install into: set HOME or XDG_DATA_HOME\n");
         return Refuse(file);
     }
-    if (!MakePrivateFolders(folder)) return Refuse(file);
+    if (!MakeCardSetFolder(folder)) return Refuse(file);
     const std::string target = folder + name;
     struct stat before {};
     const bool replacing = lstat(target.c_str(), &before) == 0 && S_ISREG(before.st_mode);
