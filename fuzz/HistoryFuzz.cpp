@@ -19,12 +19,6 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-bool Same(const GameHistoryEntry& a, const GameHistoryEntry& b) {
-    return a.when == b.when && a.player == b.player && a.level == b.level && a.motives == b.motives &&
-           a.cardSet == b.cardSet && a.outcome == b.outcome && a.rounds == b.rounds && a.winner == b.winner &&
-           a.suggestions == b.suggestions && a.hints == b.hints && a.watched == b.watched;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (e.player.find('\r') == std::string::npos &&
             e.winner.find('\r') == std::string::npos && e.cardSet.find('\r') == std::string::npos &&
             e.when.find('\r') == std::string::npos)
-            Check(Same(again.entries[0], e));
+            Check(again.entries[0] == e);
     }
     if (!reading.entries.empty()) {
         HistoryFilter filter;

@@ -34,6 +34,8 @@ struct GameHistoryEntry {
     int suggestions = 0;   // suggestions the person made
     int hints = 0;         // hints the person asked for
     bool watched = false;  // the person watched the built-in player play it
+
+    bool operator==(const GameHistoryEntry&) const = default;
 };
 
 // The file's first two lines, each ending in '\n'.
