@@ -16,6 +16,8 @@
 #                            installation shared by every player also the marker
 #                            vestrel.shared. The program finds it from its own
 #                            directory (VESTREL_DATA_FROM_PROGRAM in src/services).
+#   lib/games/vestrel/      vestrel-statistics.so, the Statistics window, opened by the
+#                            program at its first use (VESTREL_MODULES_FROM_PROGRAM)
 #   share/man/man6/          vestrel.6.gz, vestrel-cardset.6.gz
 #   share/applications/      org.vestrel.Vestrel.desktop, whose command is DIR/games/vestrel
 #   share/metainfo/          org.vestrel.Vestrel.metainfo.xml (AppStream)
@@ -87,6 +89,8 @@ vestrel_debian_copyright(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${CMAKE_BI
 
 # --- installation ---
 install(TARGETS vestrel vestrel-cardset RUNTIME DESTINATION ${VESTREL_COMMAND_DIR})
+install(TARGETS vestrel-statistics LIBRARY DESTINATION ${VESTREL_MODULE_DIR}
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(FILES ${VESTREL_RUN_FILES} DESTINATION ${VESTREL_DATA_DIR})
 # The handbook is also where a system's documentation is read: links into
 # the data folder, so the pictures are found beside the page.
@@ -102,6 +106,7 @@ install(CODE "set(VESTREL_SHARED_INSTALL \"${VESTREL_SHARED_INSTALL}\")
   set(VESTREL_APP_ID \"${VESTREL_APP_ID}\")
   set(VESTREL_DATA_DIR \"${VESTREL_DATA_DIR}\")
   set(VESTREL_COMMAND_DIR \"${VESTREL_COMMAND_DIR}\")
+  set(VESTREL_MODULE_DIR \"${VESTREL_MODULE_DIR}\")
   set(VESTREL_HANDBOOK_FILES \"${handbook_links}\")
   set(VESTREL_STRIP \"${CMAKE_STRIP}\")
   set(VESTREL_CHANGELOG \"${PROJECT_SOURCE_DIR}/packaging/changelog.in\")
@@ -153,9 +158,10 @@ install(CODE [[
   # A stripped installation (the package) is stripped as Debian strips its
   # programs: the compiler's notes in .comment go too.
   if(CMAKE_INSTALL_DO_STRIP AND VESTREL_STRIP)
-    foreach(program vestrel vestrel-cardset)
+    foreach(program ${VESTREL_COMMAND_DIR}/vestrel ${VESTREL_COMMAND_DIR}/vestrel-cardset
+                    ${VESTREL_MODULE_DIR}/vestrel-statistics.so)
       execute_process(COMMAND "${VESTREL_STRIP}" --remove-section=.comment --remove-section=.note
-                              "${root}/${VESTREL_COMMAND_DIR}/${program}")
+                              "${root}/${program}")
     endforeach()
   endif()
   set(marker "${root}/${VESTREL_DATA_DIR}/vestrel.shared")

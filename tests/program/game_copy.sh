@@ -19,7 +19,7 @@ game_copy() {
   local bin=$1 parent=$2 name=${3:-} record=${4:-} run
   run=$(mktemp -d "$parent/run.XXXX")
   chmod 755 "$run"
-  cp "$bin"/vestrel "$bin"/*.vtl "$bin"/*.dll "$bin"/vestrel.hlp "$run"/
+  cp "$bin"/vestrel "$bin"/vestrel-statistics.so "$bin"/*.vtl "$bin"/*.dll "$bin"/vestrel.hlp "$run"/
   [ -z "$name" ] || printf '[VESTREL]\nplname1=%s\n' "$name" >"$run/vestrel.ini"
   [ "$record" != record ] || { printf '%s' "$name"; head -c $((34 - ${#name})) /dev/zero; } >"$run/vtl_name.dat"
   echo "$run"

@@ -59,5 +59,13 @@ log=$("$linked"/vestrel --autoplay 2 --seed 3 2>&1)
 grep -q "cannot be added to the history of games" <<<"$log" || fail "the link in the history's place was not told"
 [ "$(cat "$out/elsewhere")" = "keep me" ] || fail "the history was written through a link"
 
+# A copy without the Statistics module plays on and says why the window
+# cannot be opened.
+lacking=$(scratch Tester)
+rm "$lacking/vestrel-statistics.so"
+log=$("$lacking"/vestrel --autoplay 1 --seed 3 --shots "$lacking/shots" 2>&1) || fail "a copy without the Statistics module failed"
+grep -q "The Statistics window cannot be opened" <<<"$log" || fail "the missing Statistics module was not told"
+[ ! -e "$lacking/shots/statistics.png" ] || fail "a Statistics window was pictured without its module"
+
 [ "$failures" -eq 0 ] && echo "automatic play kept its history as it should"
 exit $((failures > 0))

@@ -50,7 +50,8 @@ for command in vestrel vestrel-cardset; do
   [ -x "$local/games/$command" ] && [ ! -L "$local/games/$command" ] || fail "missing games/$command"
 done
 [ ! -e "$local/bin" ] || fail "commands in bin/ instead of games/: $(ls "$local/bin")"
-[ ! -e "$local/lib" ] || fail "files in lib/: $(find "$local/lib")"
+libs=$(cd "$local" && find lib ! -type d 2>/dev/null)
+[ "$libs" = lib/games/vestrel/vestrel-statistics.so ] || fail "files in lib/: $libs"
 [ ! -e "$data/vestrel.shared" ] || fail "a private installation is marked as shared"
 # The modes are the installation's, whatever the source tree's (a release
 # tarball's files may be 0664): 0755 for programs and folders, 0644 else.
@@ -86,6 +87,13 @@ ini "$home/.config/vestrel/vestrel.ini"  # not read here: the settings stay besi
 shoot "$local/games/vestrel" "$home"
 [ "$status" -eq 0 ] || fail "the installed game did not start from games/vestrel: status $status: $err"
 [ -s "$shot" ] || fail "no screenshot from the installed game"
+# The Statistics window is a module the installed game opens from its own
+# place: one game played under a name, then the window pictured.
+printf '[VESTREL]\nplname1=Installer\n' >"$local/games/vestrel.ini"
+env HOME="$home" QT_QPA_PLATFORM=offscreen timeout 120 "$local/games/vestrel" --autoplay 1 --seed 1 \
+  --shots "$work/shots" >/dev/null 2>&1 || fail "the installed game's automatic play failed"
+[ -s "$work/shots/statistics.png" ] || fail "the installed game did not open its Statistics window"
+rm -f "$local/games/vestrel.ini" "$local/games/vtl_name.dat" "$local/games/vestrel-history.csv"
 
 # The desktop entry's command is the installed command, by its full name.
 exec_line=$(grep '^Exec=' "$desktop" | cut -d= -f2-)

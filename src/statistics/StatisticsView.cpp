@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vestrel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "StatisticsWindow.h"
+// The Statistics module: the window over the history of games, its charts
+// and sentences. Loaded by the program at the first Statistics command.
+#include "StatisticsModuleApi.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -20,14 +22,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "history/HistoryFile.h"
-#include "services/Paths.h"
 #include "StatisticsCharts.h"
 #include "StatisticsSentences.h"
 #include "files/SafeWrite.h"
-#include "model/GameState.h"
-#include "platform/MessageBox.h"
-#include "platform/Window.h"
+#include "history/HistoryFile.h"
+#include "platform/Styles.h"
 
 namespace {
 
@@ -35,10 +34,12 @@ constexpr int WIDTH = 980;
 constexpr int HEIGHT = 780;
 constexpr const char* CAPTION = "Statistics";
 
-ExportFileChooser Chooser;
+// The program's services, as the last open gave them.
+const StatisticsHost* Host = nullptr;
 
 std::string ChooseExportFile(QWidget* parent) {
-    if (Chooser) return Chooser();
+    std::string answer;
+    if (Host->answerExportFile(&answer)) return answer;
     const QString file =
         QFileDialog::getSaveFileName(parent, QStringLiteral("Export History"),
                                      QDir::home().filePath(QStringLiteral("vestrel-history.csv")),
@@ -239,18 +240,18 @@ private:
         const SafeWriteResult written = WriteFileAtomically(file, text);
         if (!written) {
             const std::string reason = "The history cannot be exported: " + SafeWriteReason(written) + ".";
-            MessageBoxWithDetail(owner_, reason.c_str(), CAPTION, MB_OK | MB_ICONEXCLAMATION, file.c_str());
+            Host->messageBoxWithDetail(owner_, reason.c_str(), CAPTION, MB_OK | MB_ICONEXCLAMATION, file.c_str());
         }
     }
 
     void Clear() {
-        if (MessageBox(owner_, "Clear the history of every game, for every player? This cannot be undone.",
+        if (Host->messageBox(owner_, "Clear the history of every game, for every player? This cannot be undone.",
                        CAPTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         std::string why;
         if (!ClearHistoryFile(path_.c_str(), &why)) {
             const std::string text = "The history cannot be cleared: " + why + ".";
-            MessageBoxWithDetail(owner_, text.c_str(), CAPTION, MB_OK | MB_ICONEXCLAMATION, path_.c_str());
+            Host->messageBoxWithDetail(owner_, text.c_str(), CAPTION, MB_OK | MB_ICONEXCLAMATION, path_.c_str());
             return;
         }
         const std::string player = player_->currentText().toStdString();
@@ -273,17 +274,12 @@ void Place(QWidget* window, HWND owner) {
     const int width = real ? std::min(WIDTH, area.width() - 40) : WIDTH;
     const int height = real ? std::min(HEIGHT, area.height() - 60) : HEIGHT;
     int x = area.left(), y = area.top();
-    if (IsWindow(owner)) PlaceBeside(owner, &x, &y, width, height);
+    if (Host->isWindow(owner)) Host->placeBeside(owner, &x, &y, width, height);
     window->setGeometry(x, y, width, height);
 }
 
-}  // namespace
-
-void OpenStatisticsWindow(HWND owner) {
-    OpenStatisticsWindowOf(owner, HistoryPath, Game.PlayerName);
-}
-
-void OpenStatisticsWindowOf(HWND owner, const std::string& historyPath, const std::string& player) {
+void Open(const StatisticsHost* host, HWND owner, const char* historyPath, const char* player) {
+    Host = host;
     if (!Window) {
         Window = new StatisticsView(owner, historyPath, player);
         Place(Window, owner);
@@ -293,12 +289,17 @@ void OpenStatisticsWindowOf(HWND owner, const std::string& historyPath, const st
     Window->activateWindow();
 }
 
-void CloseStatisticsWindow() {
+void Close() {
     if (Window) delete Window.data();
 }
 
-QImage StatisticsWindowImage() { return Window ? Window->grab().toImage() : QImage(); }
+QImage Image() { return Window ? Window->grab().toImage() : QImage(); }
 
-bool StatisticsWindowHasGames() { return Window && Window->HasGames(); }
+bool HasGames() { return Window && Window->HasGames(); }
 
-void SetExportFileChooser(ExportFileChooser chooser) { Chooser = std::move(chooser); }
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const StatisticsModule* VestrelStatisticsModule() {
+    static const StatisticsModule module = {STATISTICS_MODULE_VERSION, Open, Close, Image, HasGames};
+    return &module;
+}
