@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What opening the Statistics window costs over a history of 100,000 games:
-// the text parsed and summarised, and the whole window read, built and
-// painted once, each against one pass over the same bytes (a copy of the
-// text). Run offscreen:
+// the text parsed and summarised; the window's first frame, painted while
+// the history is read; and the whole window read, built and painted once.
+// Beside them one pass over the same bytes (a copy of the text). Run
+// offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/statistics_bench
 // The window should be up within a screen refresh or two (16-33 ms).
 #include <benchmark/benchmark.h>
@@ -97,14 +98,34 @@ void BM_SummariseOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SummariseOnly)->Unit(benchmark::kMillisecond);
 
-// The whole window: the file read, the charts built, laid out and painted once.
+// The window as it first shows: its choosers and "Reading..." painted, the
+// history still being read. Closing (which waits for the reading) is not
+// counted.
+void BM_OpenWindowFirstFrame(benchmark::State& state) {
+    const std::string path = "/tmp/vestrel-statistics-bench.csv";
+    std::ofstream(path, std::ios::binary) << History();
+    for (auto _ : state) {
+        OpenStatisticsWindowOf(nullptr, path, "Ada");
+        benchmark::DoNotOptimize(StatisticsWindowImage(false).width());
+        state.PauseTiming();
+        CloseStatisticsWindow();
+        state.ResumeTiming();
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_OpenWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole window: the file read, the charts built, laid out and painted
+// once. Closing is not counted.
 void BM_OpenAndPaintWindow(benchmark::State& state) {
     const std::string path = "/tmp/vestrel-statistics-bench.csv";
     std::ofstream(path, std::ios::binary) << History();
     for (auto _ : state) {
         OpenStatisticsWindowOf(nullptr, path, "Ada");
         benchmark::DoNotOptimize(StatisticsWindowImage().width());
+        state.PauseTiming();
         CloseStatisticsWindow();
+        state.ResumeTiming();
     }
     std::remove(path.c_str());
 }

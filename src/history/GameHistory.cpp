@@ -4,7 +4,9 @@
 #include "GameHistory.h"
 
 #include <array>
+#include <iterator>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -93,9 +95,14 @@ bool Flag(std::string_view text, bool* value) {
 }
 
 bool Outcome(std::string_view text, GameOutcome* outcome) {
-    for (GameOutcome o : OUTCOMES)
-        if (text == OutcomeWord(o)) {
-            *outcome = o;
+    static const std::array<std::string_view, OUTCOMES.size()> words = [] {
+        std::array<std::string_view, OUTCOMES.size()> w;
+        for (size_t i = 0; i < OUTCOMES.size(); ++i) w[i] = OutcomeWord(OUTCOMES[i]);
+        return w;
+    }();
+    for (size_t i = 0; i < OUTCOMES.size(); ++i)
+        if (text == words[i]) {
+            *outcome = OUTCOMES[i];
             return true;
         }
     return false;
@@ -156,20 +163,24 @@ std::string FormatHistoryLine(const GameHistoryEntry& e) {
     return line + "\n";
 }
 
-HistoryReading ParseHistory(const std::string& text) {
-    HistoryReading reading;
-    const std::string_view all = text;
-    const std::string_view prefix = FORMAT_PREFIX;
-    size_t start = 0;
-    int number = 0;
-    std::array<std::string, COLUMN_COUNT> unquoted;
+namespace {
+
+size_t CountLines(std::string_view text) {
     size_t lines = 0;
-    for (char c : all) lines += c == '\n';
-    reading.entries.reserve(lines);
-    while (start < all.size()) {
-        size_t end = all.find('\n', start);
-        if (end == std::string_view::npos) end = all.size();
-        std::string_view line = all.substr(start, end - start);
+    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) ++lines;
+    return lines;
+}
+
+// Reads the lines of `part`, the first of them line `number` of the file.
+void ParseLines(std::string_view part, int number, HistoryReading* reading) {
+    const std::string_view prefix = FORMAT_PREFIX;
+    std::array<std::string, COLUMN_COUNT> unquoted;
+    reading->entries.reserve(reading->entries.size() + CountLines(part) + 1);
+    size_t start = 0;
+    for (--number; start < part.size();) {
+        size_t end = part.find('\n', start);
+        if (end == std::string_view::npos) end = part.size();
+        std::string_view line = part.substr(start, end - start);
         ++number;
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -177,15 +188,40 @@ HistoryReading ParseHistory(const std::string& text) {
         if (line.substr(0, prefix.size()) == prefix) {
             int version = 0;
             if (!Number(line.substr(prefix.size()), 1, 1000000, &version) || version > FORMAT_VERSION)
-                reading.newerVersion = true;
+                reading->newerVersion = true;
             continue;
         }
-        GameHistoryEntry entry;
-        if (ParseEntry(line, &entry, unquoted)) {
-            reading.entries.push_back(std::move(entry));
-        } else if (reading.damagedLines++ == 0) {
-            reading.firstDamagedLine = number;
+        // Read in place at the end of the entries, and taken back when damaged.
+        if (!ParseEntry(line, &reading->entries.emplace_back(), unquoted)) {
+            reading->entries.pop_back();
+            if (reading->damagedLines++ == 0) reading->firstDamagedLine = number;
         }
     }
+}
+
+// A long history is read in two halves at once, split at a line's end.
+constexpr size_t SPLIT_FROM_BYTES = 1 << 20;
+
+}  // namespace
+
+HistoryReading ParseHistory(const std::string& text) {
+    HistoryReading reading;
+    const std::string_view all = text;
+    const size_t middle = all.size() >= SPLIT_FROM_BYTES ? all.find('\n', all.size() / 2) : std::string_view::npos;
+    if (middle == std::string_view::npos) {
+        ParseLines(all, 1, &reading);
+        return reading;
+    }
+    const std::string_view first = all.substr(0, middle + 1), second = all.substr(middle + 1);
+    HistoryReading later;
+    reading.entries.reserve(CountLines(all) + 1);  // room for both halves
+    std::thread other([&] { ParseLines(second, static_cast<int>(CountLines(first)) + 1, &later); });
+    ParseLines(first, 1, &reading);
+    other.join();
+    reading.entries.insert(reading.entries.end(), std::make_move_iterator(later.entries.begin()),
+                           std::make_move_iterator(later.entries.end()));
+    if (reading.damagedLines == 0) reading.firstDamagedLine = later.firstDamagedLine;
+    reading.damagedLines += later.damagedLines;
+    reading.newerVersion = reading.newerVersion || later.newerVersion;
     return reading;
 }

@@ -24,6 +24,8 @@ struct HistoryFilter {
     std::string player;  // compared exactly
     int level = -1;      // -1 any level, else 0-2
     MotivesFilter motives = MotivesFilter::Any;
+
+    bool operator==(const HistoryFilter&) const = default;
 };
 
 // True when the entry is the filter's player's, at its level and motives.

@@ -91,7 +91,7 @@ void CloseStatisticsWindow() {
     if (Loaded) Loaded->close();
 }
 
-QImage StatisticsWindowImage() { return Loaded ? Loaded->image() : QImage(); }
+QImage StatisticsWindowImage(bool waitForHistory) { return Loaded ? Loaded->image(waitForHistory) : QImage(); }
 
 bool StatisticsWindowHasGames() { return Loaded && Loaded->hasGames(); }
 

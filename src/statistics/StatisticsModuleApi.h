@@ -30,11 +30,12 @@ struct StatisticsModule {
     int version;  // STATISTICS_MODULE_VERSION of the module's build
     void (*open)(const StatisticsHost* host, HWND owner, const char* historyPath, const char* player);
     void (*close)();
-    QImage (*image)();
-    bool (*hasGames)();
+    // The window as painted now; with true, once the history is read and shown.
+    QImage (*image)(bool waitForHistory);
+    bool (*hasGames)();  // waits for the history too
 };
 
-inline constexpr int STATISTICS_MODULE_VERSION = 1;
+inline constexpr int STATISTICS_MODULE_VERSION = 2;
 inline constexpr const char* STATISTICS_MODULE_FILE = "vestrel-statistics.so";
 inline constexpr const char* STATISTICS_MODULE_ENTRY = "VestrelStatisticsModule";
 

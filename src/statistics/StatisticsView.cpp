@@ -21,6 +21,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <thread>
 
 #include "StatisticsCharts.h"
 #include "StatisticsSentences.h"
@@ -78,12 +79,20 @@ public:
         layout->addLayout(Buttons());
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(escape, &QShortcut::activated, this, &QWidget::close);
-        Read();
         FillPlayers(player);
-        Show();
         for (QComboBox* box : {player_, level_, motives_})
             connect(box, &QComboBox::currentIndexChanged, this, [this] { Show(); });
+        StartReading();
     }
+
+    // The reading is waited for: closing never leaves it writing into a
+    // window that is gone.
+    ~StatisticsView() override {
+        if (reader_.joinable()) reader_.join();
+    }
+
+    // Shows what was read, at once: for a picture of the whole window.
+    void WaitForHistory() { Finish(); }
 
     bool HasGames() const { return pages_->currentIndex() == 1; }
 
@@ -91,6 +100,18 @@ private:
     HWND owner_;
     std::string path_;
     HistoryReading reading_;
+    // The history is read and parsed away from the window, which opens at
+    // once over a long history; what was read is shown when it is done.
+    std::thread reader_;
+    HistoryReading read_;  // written by the reader, taken when it has ended
+    bool readOk_ = false;
+    std::string readWhy_;
+    std::vector<std::string> readPlayers_;  // the players and the first choice's
+    HistoryFilter readFilter_;              // summary, made by the reader too
+    HistorySummary readSummary_;
+    bool readSummaryFresh_ = true;
+    bool finished_ = false;
+    QPushButton* historyButtons_[2] = {};
     QComboBox* player_ = nullptr;
     QComboBox* level_ = nullptr;
     QComboBox* motives_ = nullptr;
@@ -162,19 +183,47 @@ private:
         } buttons[] = {{"&Export...", "statisticsExport", &StatisticsView::Export},
                        {"C&lear History...", "statisticsClear", &StatisticsView::Clear},
                        {"&Close", "statisticsClose", &StatisticsView::CloseWindow}};
+        int n = 0;
         for (const auto& b : buttons) {
             auto* button = new QPushButton(QLatin1String(b.text));
             button->setObjectName(QLatin1String(b.name));
             connect(button, &QPushButton::clicked, this, b.action);
             row->addWidget(button);
+            // Export and Clear wait for the history to be read.
+            if (n < 2) {
+                button->setEnabled(false);
+                historyButtons_[n++] = button;
+            }
         }
         return row;
     }
 
-    void Read() {
-        std::string why;
+    void StartReading() {
+        empty_->setText(QStringLiteral("Reading the history of games..."));
+        readFilter_ = Filter();
+        reader_ = std::thread([this] {
+            readOk_ = ReadHistoryFile(path_.c_str(), &read_, &readWhy_);
+            readPlayers_ = HistoryPlayers(read_.entries);
+            readSummary_ = SummariseHistory(read_.entries, readFilter_);
+            QMetaObject::invokeMethod(this, [this] { Finish(); }, Qt::QueuedConnection);
+        });
+    }
+
+    void Finish() {
+        if (finished_) return;
+        finished_ = true;
+        reader_.join();
+        reading_ = std::move(read_);
+        TellReading();
+        FillPlayers(player_->currentText().toStdString(), std::move(readPlayers_));
+        for (QPushButton* button : historyButtons_) button->setEnabled(true);
+        Show();
+    }
+
+    void TellReading() {
+        const std::string& why = readWhy_;
         QString notice;
-        if (!ReadHistoryFile(path_.c_str(), &reading_, &why)) {
+        if (!readOk_) {
             notice = QStringLiteral("The history cannot be read (%1).").arg(QString::fromStdString(why));
         } else if (reading_.damagedLines > 0) {
             notice = reading_.damagedLines == 1
@@ -188,10 +237,10 @@ private:
         notice_->setVisible(!notice_->text().isEmpty());
     }
 
-    void FillPlayers(const std::string& current) {
+    void FillPlayers(const std::string& current, std::vector<std::string> players = {}) {
         const QSignalBlocker quiet(player_);
         player_->clear();
-        std::vector<std::string> players = HistoryPlayers(reading_.entries);
+        if (players.empty()) players = HistoryPlayers(reading_.entries);
         if (!current.empty() && std::find(players.begin(), players.end(), current) == players.end())
             players.insert(players.begin(), current);
         for (const std::string& name : players) player_->addItem(QString::fromStdString(name));
@@ -204,8 +253,12 @@ private:
     }
 
     void Show() {
+        if (!finished_) return;
         const HistoryFilter filter = Filter();
-        const HistorySummary s = SummariseHistory(reading_.entries, filter);
+        // The reader's summary serves the first showing only: the history may be cleared later.
+        const bool fresh = readSummaryFresh_ && filter == readFilter_;
+        readSummaryFresh_ = false;
+        const HistorySummary s = fresh ? std::move(readSummary_) : SummariseHistory(reading_.entries, filter);
         if (s.results.Games() == 0) {
             empty_->setText(
                 reading_.entries.empty()
@@ -216,6 +269,9 @@ private:
             pages_->setCurrentIndex(0);
             return;
         }
+        // The page is shown first, so that each chart is laid out once, at
+        // the size it is seen at.
+        pages_->setCurrentIndex(1);
         QChart* charts[4] = {WinRateChart(s), LevelsChart(s), RoundsChart(s), RoundsTrendChart(s)};
         const std::string sentences[4] = {WinRateSentence(s), LevelsSentence(s), RoundsSentence(s),
                                           RoundsTrendSentence(s)};
@@ -228,7 +284,6 @@ private:
             sentences_[i]->setText(sentence);
         }
         streaks_->setText(QString::fromStdString(StreaksText(s)));
-        pages_->setCurrentIndex(1);
     }
 
     void Export() {
@@ -293,9 +348,17 @@ void Close() {
     if (Window) delete Window.data();
 }
 
-QImage Image() { return Window ? Window->grab().toImage() : QImage(); }
+QImage Image(bool waitForHistory) {
+    if (!Window) return QImage();
+    if (waitForHistory) Window->WaitForHistory();
+    return Window->grab().toImage();
+}
 
-bool HasGames() { return Window && Window->HasGames(); }
+bool HasGames() {
+    if (!Window) return false;
+    Window->WaitForHistory();
+    return Window->HasGames();
+}
 
 }  // namespace
 

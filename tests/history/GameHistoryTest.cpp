@@ -92,6 +92,36 @@ TEST(GameHistory, DamagedLinesAreSkippedAndTheFirstIsNamed) {
     }
 }
 
+// A long history is read in two halves at once: the games keep their order
+// and a damaged line its number, in either half.
+TEST(GameHistory, ALongHistoryReadsAsAShortOneWould) {
+    std::string text = HistoryFileHeader();
+    const int games = 40000;  // about 3 MB
+    int damagedFirst = 0, damagedSecond = 0;
+    for (int i = 0; i < games; ++i) {
+        GameHistoryEntry e = Sample();
+        e.rounds = i;
+        text += FormatHistoryLine(e);
+        if (i == 100 || i == 30000) {
+            text += "damaged\n";
+            // After the two header lines, and for the second one the first damaged line too.
+            (i == 100 ? damagedFirst : damagedSecond) = i == 100 ? i + 4 : i + 5;
+        }
+    }
+    text += "# vestrel history 9\n";
+    const HistoryReading read = ParseHistory(text);
+    ASSERT_EQ(read.entries.size(), static_cast<size_t>(games));
+    for (int i = 0; i < games; ++i) ASSERT_EQ(read.entries[i].rounds, i);
+    EXPECT_EQ(read.damagedLines, 2);
+    EXPECT_EQ(read.firstDamagedLine, damagedFirst);
+    EXPECT_TRUE(read.newerVersion);
+    // The damaged line only in the second half is still named by its number.
+    text.erase(text.find("damaged\n"), 8);
+    const HistoryReading second = ParseHistory(text);
+    EXPECT_EQ(second.damagedLines, 1);
+    EXPECT_EQ(second.firstDamagedLine, damagedSecond - 1);
+}
+
 TEST(GameHistory, ANewerVersionIsNoticedAndAnEmptyFileIsAnEmptyHistory) {
     EXPECT_TRUE(ParseHistory("# vestrel history 2\n").newerVersion);
     const HistoryReading empty = ParseHistory("");

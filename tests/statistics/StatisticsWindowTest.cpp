@@ -131,6 +131,7 @@ TEST_F(StatisticsWindow, ExportWritesTheFilteredHistoryThatReadsBackTheSame) {
     const std::string exported = (dir.path() + "/export.csv").toStdString();
     SetExportFileChooser([&] { return exported; });
     OpenStatisticsWindowOf(MainWindow, history, "Ada");
+    ASSERT_TRUE(StatisticsWindowHasGames());  // read in the background, now shown
     Part<QComboBox>("statisticsLevel")->setCurrentIndex(1);  // Novice
     Part<QPushButton>("statisticsExport")->click();
     const HistoryReading back = ParseHistory(ReadAll(exported));
@@ -146,6 +147,7 @@ TEST_F(StatisticsWindow, ExportWritesTheFilteredHistoryThatReadsBackTheSame) {
 TEST_F(StatisticsWindow, ClearingAsksFirstThenLeavesAnEmptyHistory) {
     WriteHistory();
     OpenStatisticsWindowOf(MainWindow, history, "Ada");
+    ASSERT_TRUE(StatisticsWindowHasGames());
     Part<QPushButton>("statisticsClear")->click();  // the fixture answers yes
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes.back(),
@@ -157,12 +159,29 @@ TEST_F(StatisticsWindow, ClearingAsksFirstThenLeavesAnEmptyHistory) {
     WriteHistory();
     CloseStatisticsWindow();
     OpenStatisticsWindowOf(MainWindow, history, "Ada");
+    ASSERT_TRUE(StatisticsWindowHasGames());
     onDialog = [](const OpenedWindow& w) {
         return w.kind == OpenedKind::MessageBox && PressDialogButton(w.hwnd, IDNO);
     };
     Part<QPushButton>("statisticsClear")->click();
     EXPECT_TRUE(StatisticsWindowHasGames());
     EXPECT_GT(ReadAll(history).size(), HistoryFileHeader().size());
+}
+
+TEST_F(StatisticsWindow, ItOpensAtOnceAndMayCloseWhileTheHistoryIsRead) {
+    std::string text = HistoryFileHeader();
+    for (int i = 0; i < 20000; ++i)
+        for (const GameHistoryEntry& e : HISTORY) text += FormatHistoryLine(e);
+    std::ofstream(history, std::ios::binary) << text;
+    OpenStatisticsWindowOf(MainWindow, history, "Ada");
+    CloseStatisticsWindow();  // the reading is still going on
+    OpenStatisticsWindowOf(MainWindow, history, "Ada");
+    // Until the history is read, it says so and offers nothing to do with it.
+    if (Text("statisticsEmpty") == "Reading the history of games...")
+        EXPECT_FALSE(Part<QPushButton>("statisticsExport")->isEnabled());
+    ASSERT_TRUE(StatisticsWindowHasGames());
+    EXPECT_TRUE(Part<QPushButton>("statisticsExport")->isEnabled());
+    EXPECT_TRUE(Part<QPushButton>("statisticsClear")->isEnabled());
 }
 
 TEST_F(StatisticsWindow, CtrlTOpensItForThePlayerOfTheGame) {
