@@ -11,6 +11,7 @@
 
 #include "Dialogs.h"
 #include "Modules.h"
+#include "TemplateTexts.h"
 #include "Window.h"
 #include "internal/DialogLabels.h"
 #include "internal/DialogNavigation.h"
@@ -72,7 +73,7 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, co
     widget->setFont(font);
     // A dialog without a caption still needs a name in window lists and for
     // screen readers: its owner's, rather than the program file's.
-    QString title = QString::fromStdString(t.caption);
+    QString title = TemplateText(t.caption);
     if (title.isEmpty() && widget->parentWidget()) title = widget->parentWidget()->window()->windowTitle();
     widget->setWindowTitle(title);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
@@ -87,7 +88,7 @@ HWND CreateDialogWindow(const DialogTemplate& t, HWND owner, DialogProc proc, co
     widget->setGeometry(DialogPlace(t, owner, w, size));
     RegisterWindowObject(w);
     for (const ControlTemplate& c : t.controls) {
-        HWND control = CreateControl(w, c.className, QString::fromStdString(c.text), c.style, u.Across(c.x),
+        HWND control = CreateControl(w, c.className, TemplateText(c.text), c.style, u.Across(c.x),
                                      u.Down(c.y), u.Across(c.cx), u.Down(c.cy), c.id);
         // Controls of the template speak in its font; those a procedure makes keep the system font.
         if (control && t.fontPoints > 0) control->widget->setFont(font);

@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "language/Translate.h"
 #include "MessageBox.h"
 #include "Window.h"
 #include "internal/Objects.h"
@@ -119,15 +120,15 @@ QPushButton* AddButton(QHBoxLayout* row, const QString& text, const char* name, 
 HWND CreateViewer() {
     auto* window = new QWidget(nullptr, Qt::Window);
     window->setAttribute(Qt::WA_QuitOnClose, false);  // closing the help never ends the game
-    window->setWindowTitle(QStringLiteral("Help"));
+    window->setWindowTitle(QString::fromUtf8(Tr("Help")));
     window->resize(780, 580);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(6, 6, 6, 6);
     auto* row = new QHBoxLayout;
-    QPushButton* back = AddButton(row, QStringLiteral("&Back"), "helpBack", QStringLiteral("Alt+Left"));
+    QPushButton* back = AddButton(row, QString::fromUtf8(Tr("&Back")), "helpBack", QStringLiteral("Alt+Left"));
     QPushButton* forward =
-        AddButton(row, QStringLiteral("&Forward"), "helpForward", QStringLiteral("Alt+Right"));
-    QPushButton* index = AddButton(row, QStringLiteral("&Index"), "helpIndex", QStringLiteral("Alt+Up"));
+        AddButton(row, QString::fromUtf8(Tr("&Forward")), "helpForward", QStringLiteral("Alt+Right"));
+    QPushButton* index = AddButton(row, QString::fromUtf8(Tr("&Index")), "helpIndex", QStringLiteral("Alt+Up"));
     index->setEnabled(true);
     auto* note = new QLabel;
     note->setObjectName(QStringLiteral("helpNote"));
@@ -198,8 +199,8 @@ BOOL WinHelp(HWND owner, LPCSTR helpFile, UINT command, DWORD) {
     const QString path = FromUtf8(helpFile);
     QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
-        std::string text = "Cannot open the help file " + path.toStdString() + ".";
-        MessageBox(owner, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
+        const std::string text = Fill(Tr("Cannot open the help file {file}."), {{"file", path.toStdString()}});
+        MessageBox(owner, text.c_str(), Tr("Help"), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     if (!LiveWindow(Viewer)) {
@@ -211,7 +212,7 @@ BOOL WinHelp(HWND owner, LPCSTR helpFile, UINT command, DWORD) {
         static_cast<HelpBrowser*>(window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser")));
     browser->Open(info);
     const QString title = browser->documentTitle();
-    window->setWindowTitle(title.isEmpty() ? QStringLiteral("Help") : title);
+    window->setWindowTitle(title.isEmpty() ? QString::fromUtf8(Tr("Help")) : title);
     const bool wasVisible = window->isVisible();
     window->show();
     if (!wasVisible) KeepFrameOnScreenOnceFramed(window);

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "TemplateTexts.h"
 #include "Window.h"
 #include "internal/DeferredIcons.h"
 #include "internal/Objects.h"
@@ -30,7 +31,8 @@ bool AddItems(MenuObject* m, QWidget* into, const QJsonArray& items, int depth) 
             if (auto* menu = qobject_cast<QMenu*>(into)) menu->addSeparator();
             continue;
         }
-        const QString text = item.value(QLatin1String("text")).toString();
+        const QString english = item.value(QLatin1String("text")).toString();
+        const QString text = MenuText(english);
         if (item.contains(QLatin1String("items"))) {
             QMenu* sub = new QMenu(text, into);
             if (auto* bar = qobject_cast<QMenuBar*>(into))
@@ -44,8 +46,8 @@ bool AddItems(MenuObject* m, QWidget* into, const QJsonArray& items, int depth) 
         if (id < 0 || id > 65535) return false;
         auto* action = new QAction(text, into);
         // As the menu shows it after a tab, the item's key: "&Hint\tCtrl+H".
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-        if (tab >= 0) action->setShortcut(QKeySequence(text.mid(tab + 1), QKeySequence::PortableText));
+        const qsizetype tab = english.indexOf(QLatin1Char('\t'));
+        if (tab >= 0) action->setShortcut(QKeySequence(english.mid(tab + 1), QKeySequence::PortableText));
         action->setEnabled(!item.value(QLatin1String("grayed")).toBool());
         into->addAction(action);
         m->items[static_cast<UINT>(id)] = action;

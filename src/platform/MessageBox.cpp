@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "language/Translate.h"
 #include "Window.h"
 #include "internal/Objects.h"
 
@@ -79,7 +80,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
 int MessageBoxWithDetail(HWND owner, LPCSTR text, LPCSTR caption, UINT type, LPCSTR detail) {
     const QString body = FromUtf8(text);
-    const QString title = caption ? FromUtf8(caption) : QStringLiteral("Error");
+    const QString title = caption ? FromUtf8(caption) : QString::fromUtf8(Tr("Error"));
     if (detail && *detail)
         std::fprintf(stderr, "%s: %s: %s\n", title.toUtf8().constData(), body.toUtf8().constData(), detail);
     else

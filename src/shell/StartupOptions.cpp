@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,17 @@ struct OptionSpec {
     // Takes the option's value into the options; false when it does not fit.
     bool (*take)(StartupOptions& options, const char* value);
 };
+
+// A language's name as a locale folder has it ("de", "pt_BR"): letters,
+// digits and "_@-" only, as it becomes part of a path.
+bool TakeLanguage(StartupOptions& options, const char* name) {
+    const std::string text = name;
+    if (text.empty() || text.size() >= 32) return false;
+    for (char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '@' && c != '-') return false;
+    options.language = text;
+    return true;
+}
 
 bool TakeSeed(StartupOptions& options, const char* text) {
     if (!*text || *text < '0' || *text > '9') return false;
@@ -74,6 +86,7 @@ const OptionSpec Options[] = {
      }},
     {nullptr, "zoom", "Z", "draw the game at Z times its size (1, 1.5, 2 or 3) for this run only",
      [](StartupOptions& o, const char* z) { return (o.zoomPercent = ZoomPercentOfFactor(z)).has_value(); }},
+    {nullptr, "lang", "LANG", "speak LANG (de, en, es or fr) for this run only", TakeLanguage},
     {nullptr, "autoplay", "N", "play N whole games automatically (the human's turns too), then exit",
      [](StartupOptions& o, const char* n) { return TakeNumber(o.autoplayGames, n, 1, 1000000); }},
     {nullptr, "level", "L",

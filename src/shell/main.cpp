@@ -28,6 +28,7 @@
 #include "platform/Gdi.h"
 #include "platform/Windows.h"
 #include "saving/SaveFile.h"
+#include "services/Language.h"
 #include "services/Paths.h"
 #include "services/Zoom.h"
 
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     // Matches the window to its desktop entry (its icon and name on Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vestrel.Vestrel"));
     PrepareFontsAhead();
+    StartLanguage(options.language, IniPath);
     ReleaseHeldMessages();
     if (zoom.fitToScreen)
         if (const int failed = FitZoomToScreen(IniPath)) return failed;

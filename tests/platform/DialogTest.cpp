@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../language/MoWriter.h"
+#include "language/Translate.h"
 #include "platform/DialogObserver.h"
 #include "platform/Windows.h"
 
@@ -184,6 +186,33 @@ TEST(Dialog, ControlColourComesFromTheProcedure) {
             if (c.red() > 200 && c.green() < 80 && c.blue() < 80) redText = true;
         }
     EXPECT_TRUE(redText);
+}
+
+}  // namespace
+
+namespace {
+
+// A template's caption and control texts are shown in the language in use,
+// found by their English words; what the catalogue lacks stays English.
+TEST(Dialog, TemplateTextsAreShownInTheLanguageInUse) {
+    Catalogue german;
+    ASSERT_TRUE(german.Read(MoBytes({{"", Header("nplurals=2; plural=(n != 1);")},
+                                     {"Probe", "Sonde"},
+                                     {"Cancel", "Abbrechen"}}),
+                            nullptr));
+    UseCatalogue(std::move(german));
+    RunProbe([](HWND dlg) {
+        EXPECT_EQ(DialogItemText(dlg, 0), "Sonde");
+        EXPECT_EQ(DialogItemText(dlg, 2), "Abbrechen");
+        EXPECT_EQ(DialogItemText(dlg, 1), "OK");
+        EXPECT_EQ(DialogItemText(dlg, 401), "check");
+        PressDialogButton(dlg, IDOK);
+    });
+    UseCatalogue(Catalogue{});
+    RunProbe([](HWND dlg) {
+        EXPECT_EQ(DialogItemText(dlg, 0), "Probe");
+        PressDialogButton(dlg, IDOK);
+    });
 }
 
 }  // namespace

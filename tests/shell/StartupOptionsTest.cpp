@@ -32,6 +32,7 @@ TEST(StartupOptions, TheOptionsAreRead) {
     EXPECT_EQ(o.screenshotFile, "a b.png");
     EXPECT_EQ(Parse({"--zoom", "1.5"}).zoomPercent, 150);
     EXPECT_EQ(Parse({"--zoom=3", "--screenshot", "z.png"}).zoomPercent, 300);
+    EXPECT_EQ(Parse({"--lang", "pt_BR"}).language, "pt_BR");
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_TRUE(Parse({"-h"}).help);
     EXPECT_TRUE(Parse({"--version"}).version);
@@ -96,6 +97,7 @@ TEST(StartupOptions, AWrongCommandLineSaysWhatIsWrong) {
         {{"--seed=1", "--seed=x"}, "--seed: \"x\" is not a valid N"},
         {{"--zoom", "2.5"}, "--zoom: \"2.5\" is not a valid Z"},
         {{"--zoom=200"}, "--zoom: \"200\" is not a valid Z"},
+        {{"--lang", "../de"}, "--lang: \"../de\" is not a valid LANG"},  // it names a folder
     };
     for (const Case& c : cases) EXPECT_EQ(Parse(c.args).error, c.error) << *c.args.begin();
 }
@@ -106,7 +108,7 @@ TEST(StartupOptions, TheUsageNamesEveryOptionInLinesOf79Columns) {
     const std::string usage = StartupUsage();
     for (const char* part :
          {"  -h, --help ", "  -V, --version ", "      --seed N ", "  --screenshot FILE ",
-          "  --zoom Z ", "  --interrupt-at WHEN ", "-platform NAME"})
+          "  --zoom Z ", "  --lang LANG ", "  --interrupt-at WHEN ", "-platform NAME"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
     EXPECT_EQ(usage.back(), '\n');
     std::istringstream lines(usage);

@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Vestrel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Language.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "Paths.h"
+#include "language/LanguageChoice.h"
+#include "language/Translate.h"
+#include "platform/Profile.h"
+#include "platform/QtWords.h"
+#include "services/Settings.h"
+
+// Set by the build from the installation's layout.
+#ifndef VESTREL_LOCALE_FROM_PROGRAM
+#define VESTREL_LOCALE_FROM_PROGRAM "../share/locale"
+#endif
+
+namespace {
+
+constexpr const char* CATALOGUE = "/LC_MESSAGES/vestrel.mo";
+constexpr size_t MAX_CATALOGUE_BYTES = 16u << 20;
+
+std::string InUse = ENGLISH;
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A language folder's name as the game accepts it: letters, digits and
+// "_@-" only, so that it can never lead out of the locale folder.
+bool PlainName(const std::string& name) {
+    return !name.empty() && name.size() < 32 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '@' || c == '-';
+    });
+}
+
+bool ReadWhole(const std::string& path, std::string* bytes, std::string* why) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return *why = std::strerror(errno), false;
+    struct stat info {};
+    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!ok) *why = "it is not a plain file";
+    if (ok && static_cast<unsigned long long>(info.st_size) > MAX_CATALOGUE_BYTES) {
+        *why = "it is far too large for a catalogue";
+        ok = false;
+    }
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *why = "it cannot be read to its end";
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else if (bytes->size() + static_cast<size_t>(n) > MAX_CATALOGUE_BYTES) {
+            *why = "it is far too large for a catalogue";
+            ok = false;
+        } else {
+            bytes->append(buffer, static_cast<size_t>(n));
+        }
+    }
+    close(fd);
+    return ok;
+}
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::string LocaleFolder() {
+    const std::string beside = std::string(ProgramDir) + "locale/";
+    if (IsFolder(beside)) return beside;
+    const std::string installed = std::string(ProgramDir) + VESTREL_LOCALE_FROM_PROGRAM + "/";
+    return IsFolder(installed) ? installed : std::string();
+}
+
+std::vector<std::string> AvailableLanguages() {
+    std::vector<std::string> found;
+    const std::string folder = LocaleFolder();
+    if (folder.empty()) return found;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return found;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat info {};
+        if (PlainName(name) && stat((folder + name + CATALOGUE).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            found.push_back(name);
+    }
+    closedir(dir);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool UseLanguage(const std::string& language, std::string* why) {
+    Catalogue catalogue;
+    bool ok = true;
+    if (language != ENGLISH) {
+        std::string bytes;
+        const std::string path = LocaleFolder() + language + CATALOGUE;
+        ok = PlainName(language) && ReadWhole(path, &bytes, why) && catalogue.Read(std::move(bytes), why);
+        if (!PlainName(language)) *why = "no such language";
+        if (!ok) catalogue = Catalogue{};
+    }
+    UseCatalogue(std::move(catalogue));
+    InUse = ok ? language : ENGLISH;
+    UseQtTranslations(InUse);
+    return ok;
+}
+
+const std::string& LanguageInUse() { return InUse; }
+
+std::string StartLanguage(const std::optional<std::string>& commandLine, const char* iniPath) {
+    char setting[32] = "";
+    if (iniPath && *iniPath)
+        GetPrivateProfileString(SETTINGS_SECTION, KEY_LANGUAGE, "", setting, sizeof setting, iniPath);
+    const LanguageSources sources{commandLine.value_or(""), setting,        Environment("LANGUAGE"),
+                                  Environment("LC_ALL"),    Environment("LC_MESSAGES"), Environment("LANG")};
+    const std::string chosen = ChooseLanguage(sources, AvailableLanguages());
+    std::string why;
+    if (!UseLanguage(chosen, &why))
+        std::fprintf(stderr, "vestrel: the %s catalogue cannot be read (%s); the game speaks English\n",
+                     chosen.c_str(), why.c_str());
+    return LanguageInUse();
+}
