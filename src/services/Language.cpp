@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "Paths.h"
 #include "language/LanguageChoice.h"
@@ -31,6 +32,7 @@ constexpr const char* CATALOGUE = "/LC_MESSAGES/vestrel.mo";
 constexpr size_t MAX_CATALOGUE_BYTES = 16u << 20;
 
 std::string InUse = ENGLISH;
+bool ChangeWaiting = false;
 
 bool IsFolder(const std::string& path) {
     struct stat info {};
@@ -125,13 +127,44 @@ bool UseLanguage(const std::string& language, std::string* why) {
 
 const std::string& LanguageInUse() { return InUse; }
 
-std::string StartLanguage(const std::optional<std::string>& commandLine, const char* iniPath) {
+namespace {
+
+LanguageSources Sources(const std::string& commandLine, const std::string& setting) {
+    return {commandLine,           setting,
+            Environment("LANGUAGE"), Environment("LC_ALL"),
+            Environment("LC_MESSAGES"), Environment("LANG")};
+}
+
+std::string Setting(const char* iniPath) {
     char setting[32] = "";
     if (iniPath && *iniPath)
         GetPrivateProfileString(SETTINGS_SECTION, KEY_LANGUAGE, "", setting, sizeof setting, iniPath);
-    const LanguageSources sources{commandLine.value_or(""), setting,        Environment("LANGUAGE"),
-                                  Environment("LC_ALL"),    Environment("LC_MESSAGES"), Environment("LANG")};
-    const std::string chosen = ChooseLanguage(sources, AvailableLanguages());
+    return setting;
+}
+
+}  // namespace
+
+std::string LanguageName(const std::string& language) {
+    static const struct {
+        const char* code;
+        const char* name;
+    } names[] = {{"de", "Deutsch"}, {"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"pseudo", "[Pseudo]"}};
+    for (const auto& n : names)
+        if (language == n.code) return n.name;
+    return language;
+}
+
+bool ChooseLanguageInOptions(const std::string& language, const char* iniPath) {
+    if (language == Setting(iniPath)) return true;
+    if (!WriteSetting(iniPath, KEY_LANGUAGE, language.c_str())) return false;
+    ChangeWaiting = ChooseLanguage(Sources("", language), AvailableLanguages()) != InUse;
+    return true;
+}
+
+bool TakeLanguageChange() { return std::exchange(ChangeWaiting, false); }
+
+std::string StartLanguage(const std::optional<std::string>& commandLine, const char* iniPath) {
+    const std::string chosen = ChooseLanguage(Sources(commandLine.value_or(""), Setting(iniPath)), AvailableLanguages());
     std::string why;
     if (!UseLanguage(chosen, &why))
         std::fprintf(stderr, "vestrel: the %s catalogue cannot be read (%s); the game speaks English\n",

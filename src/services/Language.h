@@ -27,3 +27,14 @@ std::string StartLanguage(const std::optional<std::string>& commandLine, const c
 // when it cannot be read (English is then spoken).
 bool UseLanguage(const std::string& language, std::string* why);
 const std::string& LanguageInUse();
+
+// A language's name in its own words ("Deutsch"), as a list of languages
+// shows it; the code itself for one the game does not name.
+std::string LanguageName(const std::string& language);
+
+// Options: the language chosen there ("" for the desktop's) is kept in the
+// settings; when the game would then speak another language than it does,
+// the change waits for the game's restart in place, which the shell makes
+// once it has taken the change.
+bool ChooseLanguageInOptions(const std::string& language, const char* iniPath);
+bool TakeLanguageChange();

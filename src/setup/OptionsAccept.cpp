@@ -58,5 +58,6 @@ void AcceptOptions(HWND dialog, HWND owner, const OptionChoices& choices) {
     TakePieces(owner, choices);
     ReadPlayerName(dialog);
     TakeComputerNames(dialog);
+    TakeLanguage(dialog);
     EndDialog(dialog, 1);
 }

@@ -20,6 +20,7 @@ inline constexpr int MOTIVES_BOX = 3067;
 inline constexpr int COLOR_CODING_BOX = 3068;
 inline constexpr int PLAYER_NAME_BOX = 3069;
 inline constexpr int FIRST_COMPUTER_NAME_FIELD = 3070;  // 3070..3072: computers 1..3
+inline constexpr int LANGUAGE_LIST = 3073;
 
 // The radio buttons marked while the dialog is open.
 struct OptionChoices {
@@ -38,6 +39,12 @@ void TogglePlayOption(HWND dialog, int boxId);
 
 // OK: the card set, level, piece and character, the names; then the dialog ends.
 void AcceptOptions(HWND dialog, HWND owner, const OptionChoices& choices);
+
+// The language list shows the one chosen in the settings ("As the desktop"
+// when none is); OK keeps the line chosen, the change heard after the
+// game's restart in place.
+void ListLanguages(HWND dialog);
+void TakeLanguage(HWND dialog);
 
 // The character buttons take the names of suspects 0..5 from a card set.
 void NameCharacterButtons(HWND dialog, HINSTANCE cardSet);

@@ -91,6 +91,7 @@ OptionChoices FillOptionsDialog(HWND dialog) {
     ListCardSets(dialog);
     ShowNames(dialog);
     NameFields(dialog);
+    ListLanguages(dialog);
     NameCharacterButtons(dialog, CardSetModule);
     OptionChoices choices{
         ButtonFor(Game.Level, FIRST_LEVEL_BUTTON, LAST_LEVEL_BUTTON),

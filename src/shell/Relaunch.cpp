@@ -20,15 +20,18 @@ namespace {
 
 std::vector<std::string> KeptArguments;
 bool Requested = false;
+bool DropLanguage = false;  // the language was chosen anew in Options
 std::vector<std::string> WindowsToReopen;
 
 // Names separated by commas; only this program writes it.
 constexpr const char* REOPEN_VARIABLE = "VESTREL_REOPEN_WINDOWS";
 
-// "--zoom" and "--seed" with their values, in either form.
+// "--zoom" and "--seed" with their values, in either form; "--lang" when
+// the language was chosen anew in Options.
 bool DroppedOption(const std::string& arg, bool* valueFollows) {
-    for (const char* name : {"--zoom", "--seed"}) {
+    for (const char* name : {"--zoom", "--seed", "--lang"}) {
         const std::string n = name;
+        if (n == "--lang" && !DropLanguage) continue;
         if (arg == n) {
             *valueFollows = true;
             return true;
@@ -58,6 +61,10 @@ void KeepCommandLine(int argc, char** argv) { KeptArguments.assign(argv, argv + 
 void RequestRelaunch(std::vector<std::string> windowsToReopen) {
     Requested = true;
     WindowsToReopen = std::move(windowsToReopen);
+}
+void RequestLanguageRelaunch(std::vector<std::string> windowsToReopen) {
+    RequestRelaunch(std::move(windowsToReopen));
+    DropLanguage = true;
 }
 bool TakeRelaunchRequest() { return std::exchange(Requested, false); }
 

@@ -3,7 +3,7 @@
 
 #pragma once
 // The program starts itself again in place, with the command line it was
-// given: a new zoom takes effect so. The game in progress is on disk after
+// given: a new zoom or language takes effect so. The game in progress is on disk after
 // every command and is taken up by the new run.
 #include <optional>
 #include <string>
@@ -15,6 +15,9 @@ void KeepCommandLine(int argc, char** argv);
 // Asks for a new start once the main window has closed; the windows named
 // (see ReopenedWindow) are open again in the new run.
 void RequestRelaunch(std::vector<std::string> windowsToReopen = {});
+// The same for a language chosen anew in Options: this run's --lang is not
+// given to the new one.
+void RequestLanguageRelaunch(std::vector<std::string> windowsToReopen);
 // Whether a new start was asked for; the request is taken with the answer.
 bool TakeRelaunchRequest();
 

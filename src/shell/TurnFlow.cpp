@@ -26,6 +26,7 @@
 #include "notes/Notes.h"
 #include "notes/NotesDraft.h"
 #include "platform/Windows.h"
+#include "services/Language.h"
 #include "services/Paths.h"
 #include "setup/CardViewers.h"
 #include "setup/Options.h"
@@ -174,6 +175,7 @@ void TurnCommand(HWND hwnd, int id) {
             if (!CanChangeOptions()) return;
             Options(hwnd);
             CommandEnded(id);  // a game dealt anew by the options is kept as dealt
+            if (TakeLanguageChange()) return RestartForLanguage(hwnd);
             ShowPhase(hwnd);
             break;
         case CMD_HELP: WinHelp(hwnd, HelpPath, HELP_INDEX, 0); break;

@@ -33,8 +33,17 @@ void ZoomCommand(HWND mainWindow, int id) {
         return;
     }
     CommandEnded(id);  // the game in progress as it stands now
+    RequestRelaunch(WindowsOpenNow());
+    SendMessage(mainWindow, WM_CLOSE, 0, 0);
+}
+
+std::vector<std::string> WindowsOpenNow() {
     std::vector<std::string> open;
     if (CaseLogWindow()) open.emplace_back(CASE_LOG_WINDOW);
-    RequestRelaunch(std::move(open));
+    return open;
+}
+
+void RestartForLanguage(HWND mainWindow) {
+    RequestLanguageRelaunch(WindowsOpenNow());
     SendMessage(mainWindow, WM_CLOSE, 0, 0);
 }
