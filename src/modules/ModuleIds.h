@@ -9,6 +9,10 @@
 // Card-set module: strings
 inline constexpr int CARDSET_AUTHOR_STRING = 900;
 inline constexpr int CARD_NAME_STRING_FIRST = 910;  // 910 + card index, through 936
+// A card's forms in sentences, each optional (see services/CardWords.h):
+inline constexpr int CARD_OBJECT_STRING_FIRST = 1910;  // "the Laser Scalpel"
+inline constexpr int CARD_PHRASE_STRING_FIRST = 2910;  // "with the Laser Scalpel", "in the Mess Hall", "for Revenge"
+inline constexpr int CARD_TO_STRING_FIRST = 3910;      // rooms: "to the Mess Hall"
 // Card-set module: bitmaps
 inline constexpr int CARD_PICTURE_FIRST = 1;  // card number 1..27, 112 x 160
 inline constexpr int CARD_PICTURE_LAST = 27;

@@ -3,6 +3,7 @@
 
 #include "internal/ModuleArchive.h"
 
+#include <QRegularExpression>
 #include <QDirIterator>
 #include <QFile>
 #include <QResource>
@@ -24,6 +25,10 @@ std::string ModuleEntryKey(const QString& relativePath) {
         path.contains(QLatin1Char('/')) ? path.section(QLatin1Char('/'), 0, 0).toLower() : QString();
     const QString lower = file.toLower();
     if (lower == QLatin1String("strings.txt") && folder.isEmpty()) return StringsKey;
+    // "strings.de.txt": the strings in a language, its name plain ("de", "pt_BR").
+    static const QRegularExpression languageStrings(QStringLiteral("^strings\\.([A-Za-z0-9_@-]{1,31})\\.txt$"));
+    if (const QRegularExpressionMatch m = languageStrings.match(file); m.hasMatch() && folder.isEmpty())
+        return StringsKey + "." + m.captured(1).toStdString();
     std::string prefix;
     QString name;
     if (lower.endsWith(QLatin1String(".png"))) {
@@ -50,6 +55,11 @@ bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QBy
     if (key.empty()) return false;
     if (key == StringsKey) {
         for (auto& [id, text] : ParseStringTable(bytes.toStdString())) module->strings[id] = text;
+        return true;
+    }
+    if (key.rfind(StringsKey + ".", 0) == 0) {
+        auto& table = module->languageStrings[key.substr(StringsKey.size() + 1)];
+        for (auto& [id, text] : ParseStringTable(bytes.toStdString())) table[id] = text;
         return true;
     }
     module->entries.emplace(key, bytes);  // the first of two same names stays

@@ -10,6 +10,7 @@ namespace {
 void CopyOut(const ModuleObject& module, ModuleContents* contents) {
     contents->entries = module.entries;
     contents->strings = module.strings;
+    contents->languageStrings = module.languageStrings;
 }
 
 }  // namespace
@@ -35,6 +36,7 @@ bool AddModuleContentsEntry(ModuleContents* contents, const QString& relativePat
     ModuleObject module;
     module.entries = contents->entries;
     module.strings = contents->strings;
+    module.languageStrings = contents->languageStrings;
     if (!AddModuleEntry(&module, relativePath, bytes)) return false;
     CopyOut(module, contents);
     return true;

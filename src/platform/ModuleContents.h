@@ -13,6 +13,7 @@ struct ModuleContents {
     // Entries by kind and upper-case name: "B:SQUARE", "B2:SQUARE", "D:2005", "M:VESTREL".
     std::map<std::string, QByteArray> entries;
     std::map<int, std::string> strings;
+    std::map<std::string, std::map<int, std::string>> languageStrings;  // "de": strings.de.txt
 };
 
 // The keys of a picture named `name` ("SQUARE", "19"): at its own size and twice as large.

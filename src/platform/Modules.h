@@ -48,7 +48,15 @@ HINSTANCE GetProgramInstance();
 int GetModuleFileName(HINSTANCE module, LPSTR buffer, int size);
 
 // String `id` of the module's strings table; 0 and an empty buffer when missing.
+// A module's string: in the language set below when the module has it
+// there (its strings.<language>.txt), else its own (strings.txt).
 int LoadString(HINSTANCE module, UINT id, LPSTR buffer, int size);
+void SetModuleStringLanguage(const std::string& language);
+// A string of one table only: a language's ("de"), or the module's own ("");
+// false when that table lacks it.
+bool LoadStringOf(HINSTANCE module, UINT id, const std::string& language, std::string* text);
+// The languages a module has strings in, besides its own.
+std::vector<std::string> ModuleStringLanguages(HINSTANCE module);
 // The module's bitmap (NAME.png, and NAME@2x.png for screens of pixel ratio
 // 2 when it is exactly twice the size); null when missing or its header
 // cannot be read. Only the header is read here: each scale is decoded when

@@ -323,8 +323,43 @@ const QImage& BitmapPixels(GdiObject* bitmap, int scale) {
     return bitmap->image;
 }
 
+namespace {
+
+std::string StringLanguage;  // "" or "en": the module's own strings.txt
+
+}  // namespace
+
+void SetModuleStringLanguage(const std::string& language) { StringLanguage = language; }
+
+bool LoadStringOf(HINSTANCE module, UINT id, const std::string& language, std::string* text) {
+    ModuleObject* m = LiveModule(module);
+    if (!m) return false;
+    const std::map<int, std::string>* table = &m->strings;
+    if (!language.empty()) {
+        const auto found = m->languageStrings.find(language);
+        if (found == m->languageStrings.end()) return false;
+        table = &found->second;
+    }
+    const auto it = table->find(static_cast<int>(id));
+    if (it == table->end() || it->second.empty()) return false;
+    *text = it->second;
+    return true;
+}
+
+std::vector<std::string> ModuleStringLanguages(HINSTANCE module) {
+    std::vector<std::string> languages;
+    if (ModuleObject* m = LiveModule(module))
+        for (const auto& [language, table] : m->languageStrings) languages.push_back(language);
+    return languages;
+}
+
 int LoadString(HINSTANCE module, UINT id, LPSTR buffer, int size) {
     ModuleObject* m = LiveModule(module);
+    // The language's string first; what its file lacks, the module's own.
+    if (m && !StringLanguage.empty())
+        if (auto table = m->languageStrings.find(StringLanguage); table != m->languageStrings.end())
+            if (auto it = table->second.find(static_cast<int>(id)); it != table->second.end())
+                return CopyText(QByteArray::fromStdString(it->second), buffer, size);
     auto it = m ? m->strings.find(static_cast<int>(id)) : decltype(m->strings.end()){};
     if (!m || it == m->strings.end()) {
         if (buffer && size > 0) buffer[0] = '\0';

@@ -17,6 +17,7 @@
 #include "Paths.h"
 #include "language/LanguageChoice.h"
 #include "language/Translate.h"
+#include "platform/Modules.h"
 #include "platform/Profile.h"
 #include "platform/QtWords.h"
 #include "services/Settings.h"
@@ -119,10 +120,15 @@ bool UseLanguage(const std::string& language, std::string* why) {
         if (!PlainName(language)) *why = "no such language";
         if (!ok) catalogue = Catalogue{};
     }
-    UseCatalogue(std::move(catalogue));
-    InUse = ok ? language : ENGLISH;
-    UseQtTranslations(InUse);
+    UseLanguageCatalogue(ok ? language : ENGLISH, std::move(catalogue));
     return ok;
+}
+
+void UseLanguageCatalogue(const std::string& language, Catalogue catalogue) {
+    UseCatalogue(std::move(catalogue));
+    InUse = language;
+    UseQtTranslations(InUse);
+    SetModuleStringLanguage(InUse == ENGLISH ? "" : InUse);
 }
 
 const std::string& LanguageInUse() { return InUse; }

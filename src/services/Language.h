@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "language/Catalogue.h"
+
 inline constexpr const char* KEY_LANGUAGE = "language";  // Options' choice; empty: as the desktop
 
 // The folder of catalogues, ending in '/'; empty when there is none.
@@ -27,6 +29,9 @@ std::string StartLanguage(const std::optional<std::string>& commandLine, const c
 // when it cannot be read (English is then spoken).
 bool UseLanguage(const std::string& language, std::string* why);
 const std::string& LanguageInUse();
+// The same with a catalogue already read: the game's texts, Qt's own words
+// and the card set's strings all in that language.
+void UseLanguageCatalogue(const std::string& language, Catalogue catalogue);
 
 // A language's name in its own words ("Deutsch"), as a list of languages
 // shows it; the code itself for one the game does not name.

@@ -116,6 +116,8 @@ struct ModuleObject {
     std::map<std::string, ZipEntry> archived;
     std::shared_ptr<ZipArchive> archive;
     std::map<int, std::string> strings;
+    // The same strings in other languages (strings.de.txt), by language.
+    std::map<std::string, std::map<int, std::string>> languageStrings;
     std::map<std::string, GdiObject*> bitmaps;                   // loaded once, owned here
     std::map<std::string, std::unique_ptr<ResourceInfo>> found;  // FindResource's answers
 };
