@@ -75,8 +75,14 @@ if(VESTREL_WEBSITE)
   set(VESTREL_APPSTREAM_URLS "  <url type=\"homepage\">${VESTREL_WEBSITE}</url>\n")
   set(VESTREL_COPYRIGHT_SOURCE "Source: ${VESTREL_WEBSITE}\n")
 endif()
-configure_file(packaging/${VESTREL_APP_ID}.metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/packaging/${VESTREL_APP_ID}.metainfo.xml @ONLY)
+# The desktop entry and the AppStream file are installed with the languages'
+# translations merged in at build time from these templates into these files
+# (cmake/Translations.cmake).
+set(VESTREL_DESKTOP_TEMPLATE ${PROJECT_SOURCE_DIR}/packaging/${VESTREL_APP_ID}.desktop.in)
+set(VESTREL_DESKTOP_MERGED ${CMAKE_BINARY_DIR}/packaging/${VESTREL_APP_ID}.desktop.in)
+set(VESTREL_METAINFO_TEMPLATE ${CMAKE_BINARY_DIR}/packaging/template/${VESTREL_APP_ID}.metainfo.xml)
+set(VESTREL_METAINFO_MERGED ${CMAKE_BINARY_DIR}/packaging/${VESTREL_APP_ID}.metainfo.xml)
+configure_file(packaging/${VESTREL_APP_ID}.metainfo.xml.in ${VESTREL_METAINFO_TEMPLATE} @ONLY)
 
 # --- the documents: manual pages, copyright, Debian changelog ---
 include(cmake/ManualPages.cmake)
@@ -102,7 +108,7 @@ foreach(file IN LISTS VESTREL_RUN_FILES)
   endif()
 endforeach()
 install(CODE "set(VESTREL_SHARED_INSTALL \"${VESTREL_SHARED_INSTALL}\")
-  set(VESTREL_DESKTOP_SOURCE \"${PROJECT_SOURCE_DIR}/packaging/${VESTREL_APP_ID}.desktop.in\")
+  set(VESTREL_DESKTOP_SOURCE \"${VESTREL_DESKTOP_MERGED}\")
   set(VESTREL_APP_ID \"${VESTREL_APP_ID}\")
   set(VESTREL_DATA_DIR \"${VESTREL_DATA_DIR}\")
   set(VESTREL_COMMAND_DIR \"${VESTREL_COMMAND_DIR}\")
@@ -175,7 +181,7 @@ install(CODE [[
     file(REMOVE "${marker}")
   endif()
 ]])
-install(FILES ${CMAKE_BINARY_DIR}/packaging/${VESTREL_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${VESTREL_METAINFO_MERGED} DESTINATION share/metainfo)
 foreach(size IN LISTS VESTREL_ICON_SIZES)
   install(FILES ${icon_root}/${size}x${size}/apps/${VESTREL_APP_ID}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps)

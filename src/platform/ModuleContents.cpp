@@ -18,6 +18,10 @@ void CopyOut(const ModuleObject& module, ModuleContents* contents) {
 std::string PictureKey(const std::string& name) { return "B:" + UpperAscii(name); }
 std::string TwiceSizePictureKey(const std::string& name) { return "B2:" + UpperAscii(name); }
 
+bool IsLanguageStringsFile(const QString& relativePath) {
+    return ModuleEntryKey(relativePath).rfind("S:STRINGS.", 0) == 0;
+}
+
 bool ReadModuleContents(const QString& path, ModuleContents* contents) {
     ModuleObject module;
     if (!ReadModuleArchive(path, &module)) return false;

@@ -20,6 +20,9 @@ struct ModuleContents {
 std::string PictureKey(const std::string& name);
 std::string TwiceSizePictureKey(const std::string& name);
 
+// Whether a file of a module is a language's strings, "strings.de.txt".
+bool IsLanguageStringsFile(const QString& relativePath);
+
 // Fills `contents` from the archive; false when the file is not a readable
 // zip archive or breaks the size limits.
 bool ReadModuleContents(const QString& path, ModuleContents* contents);

@@ -79,6 +79,22 @@ run pack "$noauthor" "$work/noauthor.vtl"
 [ "$status" -eq 0 ] || fail "a set without an author: status $status: $out"
 expect_line "a set without an author" "warning: missing string 900"
 
+# A set with names and sentence forms in a language: packed with them, and
+# check tells what the language lacks (the game then shows the set's own
+# names, and makes the forms from the name).
+languages=$work/languages
+cp -r "$good" "$languages"
+printf '# German\n916\tIonenblaster\n2916\tmit dem Ionenblaster\n928\tBr\xc3\xbccke\n' >"$languages/strings.de.txt"
+printf '916\tx\n' >"$languages/strings..txt"
+run pack "$languages" "$work/languages.vtl"
+[ "$status" -eq 0 ] || fail "a set with a language: status $status: $out"
+expect_line "a set with a language" "left out strings..txt"
+run check "$work/languages.vtl"
+[ "$status" -eq 0 ] || fail "check of a set with a language: status $status: $out"
+expect_line "check of a set with a language" "note: language de: 2 of 27 names, 1 of 57 sentence forms"
+expect_line "check of a set with a language" "warning: language de: missing string 910 (name of suspect 1): the game shows the set's own name"
+expect_line "check of a set with a language" "warning: language de: 56 sentence forms missing, among them 1910 (suspect 1 as an object)"
+
 # Files that are no card set, a folder without strings.txt, a wrong command line.
 echo "plain text" >"$work/text.vtl"
 run check "$work/text.vtl"

@@ -4,11 +4,12 @@
 
 # The installation: `cmake --install` lays the game out as Debian's policy for
 # games asks, so that it starts from its installed command and finds its
-# modules and help; the manual pages, the documents and the desktop files are
-# in place and valid. Where the settings are read from: beside the program in
-# a writable installation, from the player's own directories in a shared one
-# (/opt) and, when this runs as root, for an ordinary user who cannot write
-# the program's directory. Then the Debian package: its layout and fields,
+# modules and help; the manual pages, the documents, the languages' catalogues
+# (not the pseudo-language's) and the desktop files are in place and valid.
+# Where the settings are read from: beside the program in a writable
+# installation, from the player's own directories in a shared one (/opt)
+# and, when this runs as root, for an ordinary user who cannot write the
+# program's directory. Then the Debian package: its layout and fields,
 # and lintian finds no error and no warning in it; and `reuse lint` passes on
 # the source tree. Each of lintian, reuse and the validators runs when it is
 # installed (scripts/install-deps installs them).
@@ -70,6 +71,13 @@ for size in 16 32 48 64 128 256; do
   icon=$local/share/icons/hicolor/${size}x${size}/apps/org.vestrel.Vestrel.png
   file "$icon" 2>/dev/null | grep -q "PNG image data, $size x $size" || fail "icon $size x $size: $(file "$icon")"
 done
+# Every language's catalogue where gettext's catalogues are; the pseudo-
+# language's is for the tests alone.
+languages=$(sed 's/#.*//' "$source/po/LINGUAS")
+for lang in $languages; do
+  [ -s "$local/share/locale/$lang/LC_MESSAGES/vestrel.mo" ] || fail "missing share/locale/$lang/LC_MESSAGES/vestrel.mo"
+done
+[ ! -e "$local/share/locale/pseudo" ] || fail "the pseudo-language's catalogue is installed"
 for page in vestrel vestrel-cardset; do
   gzip -t "$local/share/man/man6/$page.6.gz" 2>/dev/null || fail "missing the manual page $page.6.gz"
 done
@@ -178,6 +186,10 @@ if [ -n "${deb:-}" ]; then
     /usr/share/doc/vestrel/copyright /usr/share/doc/vestrel/changelog.Debian.gz \
     /usr/share/applications/org.vestrel.Vestrel.desktop /usr/share/metainfo/org.vestrel.Vestrel.metainfo.xml; do
     printf '%s\n' "$contents" | grep -qx "$path" || fail "the package lacks $path"
+  done
+  for lang in $languages; do
+    printf '%s\n' "$contents" | grep -qx "/usr/share/locale/$lang/LC_MESSAGES/vestrel.mo" ||
+      fail "the package lacks the $lang catalogue"
   done
   dpkg-deb -x "$deb" "$work/unpacked"
   grep -qx "Exec=/usr/games/vestrel" "$work/unpacked/usr/share/applications/org.vestrel.Vestrel.desktop" ||

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include "CardSetRules.h"
+#include "model/Cards.h"
 #include "platform/ModuleContents.h"
 
 namespace {
@@ -109,11 +110,49 @@ void CheckString(const ModuleContents& set, const RequiredString& s, std::vector
                                                    std::to_string(LONGEST_WHOLE_NAME)});
 }
 
+// A language's strings: every name, or the game shows the English one; every
+// sentence form, or the game makes it from the name.
+void CheckLanguage(const std::string& language, const std::map<int, std::string>& strings,
+                   std::vector<Finding>& out) {
+    auto has = [&](int id) {
+        auto it = strings.find(id);
+        return it != strings.end() && !it->second.empty();
+    };
+    int names = 0;
+    for (const RequiredString& s : RequiredStrings()) {
+        if (s.optional) continue;
+        if (has(s.id))
+            ++names;
+        else
+            out.push_back({Finding::Kind::Warning, "language " + language + ": missing string " +
+                                                       std::to_string(s.id) + " (" + s.role +
+                                                       "): the game shows the set's own name"});
+    }
+    std::string missingForms;
+    int forms = 0, missing = 0;
+    for (const SentenceForm& f : SentenceForms()) {
+        if (has(f.id)) {
+            ++forms;
+        } else if (++missing <= 3) {
+            missingForms += (missingForms.empty() ? "" : ", ") + std::to_string(f.id) + " (" + f.role + ")";
+        }
+    }
+    if (missing > 0)
+        out.push_back({Finding::Kind::Warning,
+                       "language " + language + ": " + std::to_string(missing) + " sentence form" +
+                           (missing == 1 ? "" : "s") + " missing, among them " + missingForms +
+                           ": the game makes them from the name"});
+    out.push_back({Finding::Kind::Note, "language " + language + ": " + std::to_string(names) + " of " +
+                                            std::to_string(CARD_COUNT) + " names, " + std::to_string(forms) +
+                                            " of " + std::to_string(SentenceForms().size()) + " sentence forms"});
+}
+
 }  // namespace
 
 std::vector<Finding> CheckCardSet(const ModuleContents& set) {
     std::vector<Finding> findings;
     for (const RequiredString& s : RequiredStrings()) CheckString(set, s, findings);
+    for (const auto& [language, strings] : set.languageStrings) CheckLanguage(language, strings, findings);
     for (const RequiredPicture& p : RequiredPictures()) CheckPicture(set, p, findings);
     return findings;
 }

@@ -31,6 +31,7 @@ CardSetFiles ReadCardSetFolder(const QString& folder) {
     QByteArray strings;
     bool haveStrings = false;
     std::map<int, std::pair<QString, QByteArray>> pictures;  // by packing rank
+    std::map<QString, QByteArray> languages;                  // strings.de.txt, by lower-case name
     const QFileInfoList entries =
         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
@@ -47,9 +48,21 @@ CardSetFiles ReadCardSetFolder(const QString& folder) {
         if (twice) base.chop(3);
         const RequiredPicture* picture = png ? FindRequiredPicture(base.toStdString()) : nullptr;
         const bool isStrings = lower == QLatin1String("strings.txt");
-        if (!isStrings && !picture) {
+        // "strings.de.txt": the names and sentence forms in a language, as the game reads them.
+        const bool isLanguage = !isStrings && IsLanguageStringsFile(name);
+        if (!isStrings && !isLanguage && !picture) {
             set.leftOut.push_back(shown + (png ? ": the game reads no picture of that name"
-                                               : ": neither a picture nor strings.txt"));
+                                               : ": neither a picture nor strings.txt nor strings.LANGUAGE.txt"));
+            continue;
+        }
+        if (isLanguage) {
+            QFile file(entry.filePath());
+            if (!file.open(QIODevice::ReadOnly)) {
+                set.problem = shown + " cannot be read";
+                return set;
+            }
+            if (!languages.emplace(lower, file.readAll()).second)
+                set.leftOut.push_back(shown + ": the same name in other letter case is packed already");
             continue;
         }
         const int rank = picture ? PictureRank(picture, twice) : -1;
@@ -74,6 +87,7 @@ CardSetFiles ReadCardSetFolder(const QString& folder) {
         return set;
     }
     set.files.emplace_back(QStringLiteral("strings.txt"), strings);
+    for (auto& [name, bytes] : languages) set.files.emplace_back(name, std::move(bytes));
     for (auto& [rank, file] : pictures) set.files.push_back(std::move(file));
     return set;
 }

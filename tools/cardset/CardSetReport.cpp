@@ -14,7 +14,8 @@ bool Report(const std::string& file, const std::vector<Finding>& findings) {
     for (const Finding& f : findings) {
         const bool problem = f.kind == Finding::Kind::Problem;
         problems += problem ? 1 : 0;
-        std::printf("%s: %s%s\n", file.c_str(), problem ? "" : "warning: ", f.text.c_str());
+        const char* kind = problem ? "" : f.kind == Finding::Kind::Warning ? "warning: " : "note: ";
+        std::printf("%s: %s%s\n", file.c_str(), kind, f.text.c_str());
     }
     if (problems > 0)
         std::printf("%s: incomplete card set: %d problem%s\n", file.c_str(), problems,

@@ -33,6 +33,24 @@ const std::vector<RequiredString>& RequiredStrings() {
     return strings;
 }
 
+const std::vector<SentenceForm>& SentenceForms() {
+    static const std::vector<SentenceForm> forms = [] {
+        std::vector<SentenceForm> list;
+        for (int i = 0; i < CARD_COUNT; ++i) {
+            const CardCategory category = CategoryOfCard(static_cast<int16_t>(i));
+            list.push_back({CARD_OBJECT_STRING_FIRST + i, CardRole(i) + " as an object"});
+            if (category == CardCategory::Weapon) list.push_back({CARD_PHRASE_STRING_FIRST + i, CardRole(i) + " with \"with\""});
+            if (category == CardCategory::Motive) list.push_back({CARD_PHRASE_STRING_FIRST + i, CardRole(i) + " as a reason"});
+            if (category == CardCategory::Room) {
+                list.push_back({CARD_PHRASE_STRING_FIRST + i, CardRole(i) + " with \"in\""});
+                list.push_back({CARD_TO_STRING_FIRST + i, CardRole(i) + " with \"to\""});
+            }
+        }
+        return list;
+    }();
+    return forms;
+}
+
 const std::vector<RequiredPicture>& RequiredPictures() {
     static const std::vector<RequiredPicture> pictures = [] {
         std::vector<RequiredPicture> list;

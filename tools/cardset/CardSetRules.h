@@ -13,6 +13,14 @@ struct RequiredString {
     bool optional;     // the author: the game shows "unknown" without it
 };
 
+// A card's sentence forms in a language (see the game's card words): its
+// string id and what it is, for the cards that have that form.
+struct SentenceForm {
+    int id;
+    std::string role;  // "weapon 2 with \"with\""
+};
+const std::vector<SentenceForm>& SentenceForms();
+
 struct RequiredPicture {
     std::string name;  // "5", "SQUARE": the file is NAME.png, with NAME@2x.png beside it
     int width, height;
