@@ -18,6 +18,8 @@
 #                            directory (VESTREL_DATA_FROM_PROGRAM in src/services).
 #   lib/games/vestrel/      vestrel-statistics.so, the Statistics window, opened by the
 #                            program at its first use (VESTREL_MODULES_FROM_PROGRAM)
+#   share/locale/LANG/LC_MESSAGES/vestrel.mo   the game's words in each language
+#                            (cmake/Translations.cmake)
 #   share/man/man6/          vestrel.6.gz, vestrel-cardset.6.gz
 #   share/applications/      org.vestrel.Vestrel.desktop, whose command is DIR/games/vestrel
 #   share/metainfo/          org.vestrel.Vestrel.metainfo.xml (AppStream)
