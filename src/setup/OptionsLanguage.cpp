@@ -39,6 +39,7 @@ void ListLanguages(HWND dialog) {
         if (languages[i] == setting) chosen = static_cast<int>(i) + 1;
     }
     SendDlgItemMessage(dialog, LANGUAGE_LIST, CB_SETCURSEL, chosen, 0);
+    SetAccessibleName(GetDlgItem(dialog, LANGUAGE_LIST), Tr("Language"));
 }
 
 void TakeLanguage(HWND dialog) {

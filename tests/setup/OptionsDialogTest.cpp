@@ -25,8 +25,10 @@
 #include "modules/ModuleLoading.h"
 #include "platform/Profile.h"
 #include "setup/Options.h"
+#include "services/Language.h"
 #include "services/Paths.h"
 #include "services/Settings.h"
+#include "shell/Relaunch.h"
 
 namespace {
 
@@ -207,6 +209,28 @@ TEST_F(Options, OpensWithTheSettingsInForce) {
     EXPECT_FALSE(QFile::exists(IniPath));  // Cancel with no play option clicked writes nothing
 }
 
+// The language list offers the desktop's language first, then English and
+// every language with a catalogue, each by its own name; OK keeps the choice
+// and, as the game speaks it already, asks for no restart.
+TEST_F(Options, TheLanguageChosenIsKept) {
+    constexpr int LANGUAGES = 3073;
+    ASSERT_TRUE(RunOptions([](HWND d) {
+        const std::vector<std::string> lines = ListLines(d, LANGUAGES, CB_GETCOUNT, CB_GETLBTEXT);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "As the desktop");
+        EXPECT_EQ(lines[1], "English");
+        EXPECT_EQ(SendDlgItemMessage(d, LANGUAGES, CB_GETCURSEL, 0, 0), 0);
+        SendDlgItemMessage(d, LANGUAGES, CB_SETCURSEL, 1, 0);
+        PressDialogButton(d, IDOK);
+    }));
+    EXPECT_EQ(Setting(KEY_LANGUAGE), "en");
+    EXPECT_FALSE(TakeRelaunchRequest());
+    ASSERT_TRUE(RunOptions([](HWND d) {
+        EXPECT_EQ(SendDlgItemMessage(d, LANGUAGES, CB_GETCURSEL, 0, 0), 1);
+        PressDialogButton(d, IDCANCEL);
+    }));
+}
+
 // A screen reader names each field by what it is for, never by its value
 // or a bare seat number.
 TEST_F(Options, TheFieldsAreNamedByTheirPurpose) {
@@ -226,6 +250,7 @@ TEST_F(Options, TheFieldsAreNamedByTheirPurpose) {
         {"Computer player 3's name", QAccessible::EditableText},
         {"Computer player 4's name", QAccessible::EditableText},
         {"Card Set to Load", QAccessible::List},
+        {"Language", QAccessible::ComboBox},
     };
     for (const auto& [name, role] : expected) EXPECT_TRUE(named.count({name, role})) << name;
 }
