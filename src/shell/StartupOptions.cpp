@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include "VestrelVersion.h"
+#include "language/Translate.h"
 #include "services/Zoom.h"
 
 namespace {
@@ -72,46 +73,46 @@ bool TakeNumber(std::optional<int>& field, const char* text, int low, int high) 
 }
 
 const OptionSpec Options[] = {
-    {"h", "help", nullptr, "show this help and exit",
+    {"h", "help", nullptr, N_("show this help and exit"),
      [](StartupOptions& o, const char*) { return o.help = true; }},
-    {"V", "version", nullptr, "show the version and exit",
+    {"V", "version", nullptr, N_("show the version and exit"),
      [](StartupOptions& o, const char*) { return o.version = true; }},
-    {nullptr, "seed", "N", "fix the seed of the game's random numbers (0..4294967295), so that a run replays",
+    {nullptr, "seed", "N", N_("fix the seed of the game's random numbers (0..4294967295), so that a run replays"),
      TakeSeed},
     {nullptr, "screenshot", "FILE",
-     "start, save the main window's picture (PNG, or BMP or PPM by the name's ending) and exit",
+     N_("start, save the main window's picture (PNG, or BMP or PPM by the name's ending) and exit"),
      [](StartupOptions& o, const char* file) {
          o.screenshotFile = file;
          return *file != '\0';
      }},
-    {nullptr, "zoom", "Z", "draw the game at Z times its size (1, 1.5, 2 or 3) for this run only",
+    {nullptr, "zoom", "Z", N_("draw the game at Z times its size (1, 1.5, 2 or 3) for this run only"),
      [](StartupOptions& o, const char* z) { return (o.zoomPercent = ZoomPercentOfFactor(z)).has_value(); }},
-    {nullptr, "lang", "LANG", "speak LANG (de, en, es or fr) for this run only", TakeLanguage},
-    {nullptr, "autoplay", "N", "play N whole games automatically (the human's turns too), then exit",
+    {nullptr, "lang", "LANG", N_("speak LANG (de, en, es or fr) for this run only"), TakeLanguage},
+    {nullptr, "autoplay", "N", N_("play N whole games automatically (the human's turns too), then exit"),
      [](StartupOptions& o, const char* n) { return TakeNumber(o.autoplayGames, n, 1, 1000000); }},
     {nullptr, "level", "L",
-     "with --autoplay: the computers' level for this run, 0 Novice, 1 Intermediate, 2 Expert",
+     N_("with --autoplay: the computers' level for this run, 0 Novice, 1 Intermediate, 2 Expert"),
      [](StartupOptions& o, const char* n) { return TakeNumber(o.level, n, 0, 2); }},
-    {nullptr, "motives", "M", "with --autoplay: play without (0) or with (1) motives for this run",
+    {nullptr, "motives", "M", N_("with --autoplay: play without (0) or with (1) motives for this run"),
      [](StartupOptions& o, const char* n) { return TakeNumber(o.motives, n, 0, 1); }},
     {nullptr, "shots", "DIR",
-     "with --autoplay: save a picture of every dialog, the first time it opens, into DIR",
+     N_("with --autoplay: save a picture of every dialog, the first time it opens, into DIR"),
      [](StartupOptions& o, const char* dir) {
          o.shotsDir = dir;
          return *dir != '\0';
      }},
     {nullptr, "case-log", "DIR",
-     "with --autoplay: write each game's case log into DIR/game-K.txt when it ends",
+     N_("with --autoplay: write each game's case log into DIR/game-K.txt when it ends"),
      [](StartupOptions& o, const char* dir) {
          o.caseLogDir = dir;
          return *dir != '\0';
      }},
     {nullptr, "interrupt-after", "K",
-     "with --autoplay: end abruptly, as a crash would, after the K-th turn of the run",
+     N_("with --autoplay: end abruptly, as a crash would, after the K-th turn of the run"),
      [](StartupOptions& o, const char* n) { return TakeNumber(o.interruptAfter, n, 1, 100000000); }},
     {nullptr, "interrupt-at", "WHEN",
-     "with --interrupt-after: cut at the turn's end (turn), in the human's next move "
-     "(step) or after the next answer in a turn (answer)",
+     N_("with --interrupt-after: cut at the turn's end (turn), in the human's next move "
+        "(step) or after the next answer in a turn (answer)"),
      [](StartupOptions& o, const char* when) {
          const std::string w = when;
          if (w == "turn") o.interruptAt = InterruptPoint::Turn;
@@ -213,8 +214,9 @@ void TakeValues(const QCommandLineParser& parser, StartupOptions& options) {
         for (const QString& value : parser.values(name)) {  // the last one counts
             const std::string text = Local(value);
             if (!spec.take(options, text.c_str())) {
-                options.error =
-                    "--" + std::string(spec.name) + ": \"" + text + "\" is not a valid " + spec.valueName;
+                // TRANSLATORS: {option} is an option as typed ("--zoom"), {value} its value, {name} the value's name ("Z").
+                options.error = Fill(Tr("{option}: \"{value}\" is not a valid {name}"),
+                                     {{"option", "--" + std::string(spec.name)}, {"value", text}, {"name", spec.valueName}});
                 return;
             }
         }
@@ -231,6 +233,13 @@ constexpr size_t USAGE_WIDTH = 79;
 // The words of `text` from column `column` of the current line on, wrapped
 // to USAGE_WIDTH with the next lines starting at column `indent`; ends in a
 // newline.
+// Columns count characters: a UTF-8 character's continuation bytes take none.
+size_t Columns(const std::string& text) {
+    size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
 std::string Wrapped(const std::string& text, size_t column, size_t indent) {
     std::string out;
     size_t at = column;
@@ -240,7 +249,7 @@ std::string Wrapped(const std::string& text, size_t column, size_t indent) {
         const std::string word = text.substr(from, space - from);
         from = space + 1;
         if (word.empty()) continue;
-        if (!lineEmpty && at + 1 + word.size() > USAGE_WIDTH) {
+        if (!lineEmpty && at + 1 + Columns(word) > USAGE_WIDTH) {
             out += "\n" + std::string(indent, ' ');
             at = indent;
             lineEmpty = true;
@@ -250,7 +259,7 @@ std::string Wrapped(const std::string& text, size_t column, size_t indent) {
             ++at;
         }
         out += word;
-        at += word.size();
+        at += Columns(word);
         lineEmpty = false;
     }
     return out + "\n";
@@ -268,23 +277,26 @@ StartupOptions ParseStartupOptions(int argc, const char* const* argv) {
 
     StartupOptions options;
     const bool parsed = parser.parse(args);
+    // The language is taken even from a wrong command line, which is then told in it.
+    if (parser.isSet(QStringLiteral("lang")))
+        TakeLanguage(options, Local(parser.value(QStringLiteral("lang"))).c_str());
     if (!parser.unknownOptionNames().isEmpty())
-        options.error = "unknown option " + AsTyped(args, parser.unknownOptionNames().first());
+        options.error = Fill(Tr("unknown option {option}"), {{"option", AsTyped(args, parser.unknownOptionNames().first())}});
     else if (!parsed)
         options.error = AsMessage(parser.errorText());
     else if (!parser.positionalArguments().isEmpty())
-        options.error = "unexpected argument " + Local(parser.positionalArguments().first());
+        options.error = Fill(Tr("unexpected argument {argument}"), {{"argument", Local(parser.positionalArguments().first())}});
     else
         TakeValues(parser, options);
     if (options.error.empty() && !options.autoplayGames &&
         (options.level || options.motives || options.shotsDir || options.interruptAfter || options.caseLogDir))
-        options.error = "--level, --motives, --shots, --case-log and --interrupt-after go with --autoplay";
+        options.error = Tr("--level, --motives, --shots, --case-log and --interrupt-after go with --autoplay");
     return options;
 }
 
 std::string StartupUsage() {
-    std::string usage = "usage: vestrel [OPTION]...\n";
-    usage += Wrapped("Vestrel, a deduction board game. Without options it starts the game.", 0, 0) + "\n";
+    std::string usage = std::string(Tr("usage: vestrel [OPTION]...")) + "\n";
+    usage += Wrapped(Tr("Vestrel, a deduction board game. Without options it starts the game."), 0, 0) + "\n";
     // The option column as GNU programs lay it out: "  -h, --help", and
     // long-only options under the long ones; then two spaces.
     size_t column = 0;
@@ -296,10 +308,10 @@ std::string StartupUsage() {
     for (const OptionSpec& spec : Options) {
         std::string line = left(spec);
         line.resize(column, ' ');
-        usage += line + Wrapped(spec.help, column, column);
+        usage += line + Wrapped(Tr(spec.help), column, column);
     }
-    usage += "\nQt's standard options (-platform NAME, -style NAME, ...) are also accepted.\n";
-    usage += "\nReport bugs to your distribution's bug tracker (on Debian: reportbug vestrel).\n";
+    usage += "\n" + Wrapped(Tr("Qt's standard options (-platform NAME, -style NAME, ...) are also accepted."), 0, 0);
+    usage += "\n" + Wrapped(Tr("Report bugs to your distribution's bug tracker (on Debian: reportbug vestrel)."), 0, 0);
     return usage;
 }
 

@@ -115,7 +115,13 @@ std::optional<int> ClaimTheGame(bool automaticPlay, bool* ownSave) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const StartupOptions options = ParseStartupOptions(argc, argv);
+    StartupOptions options = ParseStartupOptions(argc, argv);
+    // A wrong command line and the help are told in the player's language,
+    // read again once it is known.
+    if (!options.error.empty() || options.help) {
+        StartLanguage(options.language, SettingsPathBeforeStart());
+        options = ParseStartupOptions(argc, argv);
+    }
     if (!options.error.empty()) {
         std::fprintf(stderr, "vestrel: %s\n%s", options.error.c_str(), StartupUsage().c_str());
         return 2;
