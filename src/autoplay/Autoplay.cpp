@@ -12,6 +12,7 @@
 #include "HintChecks.h"
 #include "HumanTurn.h"
 #include "PlayState.h"
+#include "TextChecks.h"
 #include "engine/TurnEngine.h"
 #include "model/GameState.h"
 #include "model/Invariants.h"
@@ -169,6 +170,7 @@ int RunAutoplay(const AutoplaySettings& settings) {
     Play.takeShots = !settings.shotsDir.empty();
     Play.interruptAfter = settings.interruptAfter;
     Play.interruptAt = settings.interruptAt;
+    CheckTexts(settings.checkTexts);
     KeepCountersWithTheGame();
     // Its games go into the history only under a player's own name, so a
     // named run gives the Statistics window real games to show.
@@ -220,7 +222,11 @@ int RunAutoplay(const AutoplaySettings& settings) {
     const HintTally& hints = HintTallyOfRun();
     std::printf("hints: %d given, %d false\n", hints.given, hints.falseFacts);
     std::printf("hint facts: %d checked against the deal\n", hints.facts);
+    const TextTally& texts = TextTallyOfRun();
+    if (CheckingTexts())
+        std::printf("texts: %d checked, %d cut, %d in English\n", texts.checked, texts.cut, texts.untranslated);
     if (hints.falseFacts)
         std::fprintf(stderr, "autoplay: a hint stated a false fact: %s\n", hints.firstFalse.c_str());
-    return allPlayed && hints.falseFacts == 0 ? 0 : 1;
+    const bool textsWhole = texts.cut == 0 && texts.untranslated == 0;
+    return allPlayed && hints.falseFacts == 0 && textsWhole ? 0 : 1;
 }

@@ -17,6 +17,7 @@ struct AutoplaySettings {
     std::string caseLogDir;      // when set: each game's case log as DIR/game-K.txt
     std::optional<int> interruptAfter;  // end abruptly after this many turns of the run
     int interruptAt = 0;                // 0 at once, 1 in the human's next move, 2 after the next answer
+    bool checkTexts = false;            // every dialog's texts measured (TextChecks.h)
 };
 
 // Runs after the main window is up; returns the program's exit status (0 when

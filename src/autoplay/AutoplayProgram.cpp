@@ -28,6 +28,7 @@ int RunAutoplayProgram(const StartupOptions& options) {
         std::error_code ignored;  // an existing folder is fine; a failure shows at the first write
         std::filesystem::create_directories(settings.caseLogDir, ignored);
     }
+    settings.checkTexts = options.checkTexts;
     if (options.shotsDir) {
         settings.shotsDir = *options.shotsDir;
         mkdir(settings.shotsDir.c_str(), 0755);  // an existing folder is fine

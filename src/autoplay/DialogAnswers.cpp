@@ -9,6 +9,7 @@
 #include "HumanView.h"
 #include "NotesAnswers.h"
 #include "PlayState.h"
+#include "TextChecks.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "shell/Dice.h"
@@ -85,6 +86,7 @@ void AnswerOpenedWindow(const OpenedWindow& opened) {
     if (opened.kind == OpenedKind::MessageBox) return AnswerBox(opened);
     if (opened.kind != OpenedKind::Dialog) return Close(opened.hwnd);
     ShootFirstAppearance(opened);
+    CheckShownTexts(opened);
     const HWND d = opened.hwnd;
     if (Is(opened, DICE_TEMPLATE)) TurnTheDice(d);
     else if (Is(opened, SUSPICION_TEMPLATE)) ChooseCards(d);

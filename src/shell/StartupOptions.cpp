@@ -107,6 +107,10 @@ const OptionSpec Options[] = {
          o.caseLogDir = dir;
          return *dir != '\0';
      }},
+    {nullptr, "check-texts", nullptr,
+     N_("with --autoplay: measure every text of every dialog; a text cut, or left in English in another "
+        "language, is told and fails the run"),
+     [](StartupOptions& o, const char*) { return o.checkTexts = true; }},
     {nullptr, "interrupt-after", "K",
      N_("with --autoplay: end abruptly, as a crash would, after the K-th turn of the run"),
      [](StartupOptions& o, const char* n) { return TakeNumber(o.interruptAfter, n, 1, 100000000); }},
@@ -289,8 +293,9 @@ StartupOptions ParseStartupOptions(int argc, const char* const* argv) {
     else
         TakeValues(parser, options);
     if (options.error.empty() && !options.autoplayGames &&
-        (options.level || options.motives || options.shotsDir || options.interruptAfter || options.caseLogDir))
-        options.error = Tr("--level, --motives, --shots, --case-log and --interrupt-after go with --autoplay");
+        (options.level || options.motives || options.shotsDir || options.interruptAfter || options.caseLogDir ||
+         options.checkTexts))
+        options.error = Tr("--level, --motives, --shots, --case-log, --check-texts and --interrupt-after go with --autoplay");
     return options;
 }
 

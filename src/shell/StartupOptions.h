@@ -24,6 +24,7 @@ struct StartupOptions {
     std::optional<std::string> screenshotFile;  // --screenshot FILE
     std::optional<int> zoomPercent;             // --zoom Z: 100, 150, 200 or 300
     std::optional<std::string> language;        // --lang LANG
+    bool checkTexts = false;                    // --check-texts, with --autoplay
     std::optional<int> autoplayGames;           // --autoplay N
     std::optional<int> level;                   // --level 0|1|2, with --autoplay
     std::optional<int> motives;                 // --motives 0|1, with --autoplay

@@ -13,6 +13,7 @@
 #include "../language/MoWriter.h"
 #include "language/Translate.h"
 #include "platform/DialogObserver.h"
+#include "platform/TextFit.h"
 #include "platform/Windows.h"
 
 namespace {
@@ -213,6 +214,49 @@ TEST(Dialog, TemplateTextsAreShownInTheLanguageInUse) {
         EXPECT_EQ(DialogItemText(dlg, 0), "Probe");
         PressDialogButton(dlg, IDOK);
     });
+}
+
+}  // namespace
+
+namespace {
+
+const char* const CrampedTemplate = R"({
+  "caption": "Cramped", "x": 10, "y": 10, "cx": 200, "cy": 120,
+  "style": ["WS_POPUP", "WS_CAPTION", "DS_MODALFRAME"],
+  "controls": [
+    {"type": "LTEXT", "id": 100, "text": "Fits", "x": 4, "y": 4, "cx": 150, "cy": 10},
+    {"type": "LTEXT", "id": 101, "text": "A sentence far too long for its two lines of room", "x": 4, "y": 16, "cx": 40, "cy": 10},
+    {"type": "LTEXT", "id": 102, "text": "Unbreakablewordthatistoowide", "x": 4, "y": 28, "cx": 30, "cy": 30},
+    {"type": "AUTOCHECKBOX", "id": 103, "text": "&Check with a long label", "x": 4, "y": 60, "cx": 40, "cy": 10},
+    {"type": "PUSHBUTTON", "id": 104, "text": "&OK", "x": 4, "y": 72, "cx": 50, "cy": 14},
+    {"class": "listbox", "id": 105, "x": 100, "y": 20, "cx": 40, "cy": 40, "style": ["WS_BORDER"]}
+  ]
+})";
+
+INT_PTR CrampedProc(HWND dlg, UINT msg, WPARAM, LPARAM) {
+    if (msg != WM_INITDIALOG) return FALSE;
+    SendDlgItemMessage(dlg, 105, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Short"));
+    SendDlgItemMessage(dlg, 105, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("A list line much wider than its list"));
+    return TRUE;
+}
+
+// What a dialog shows is measured against its controls' room: a text that
+// wraps past its height, a word wider than its control, a check box's label
+// and a list line too long for it are cut; the rest fit.
+TEST(Dialog, TextsCutByTheirControlsAreFound) {
+    std::vector<ShownText> texts;
+    int token = AddDialogObserver([&](const OpenedWindow& w) {
+        texts = DialogShownTexts(w.hwnd);
+        EndDialog(w.hwnd, 1);
+    });
+    DialogBoxIndirect(nullptr, CrampedTemplate, nullptr, CrampedProc);
+    RemoveDialogObserver(token);
+    std::vector<std::string> cut, whole;
+    for (const ShownText& t : texts) (t.fits ? whole : cut).push_back(std::to_string(t.id) + " " + t.text);
+    EXPECT_EQ(whole, (std::vector<std::string>{"100 Fits", "104 OK", "105 Short"}));
+    EXPECT_EQ(cut, (std::vector<std::string>{"101 A sentence far too long for its two lines of room",
+                                              "102 Unbreakablewordthatistoowide", "103 Check with a long label",
+                                              "105 A list line much wider than its list"}));
 }
 
 }  // namespace
