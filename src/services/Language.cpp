@@ -124,9 +124,25 @@ bool UseLanguage(const std::string& language, std::string* why) {
     return ok;
 }
 
+namespace {
+
+// The help in the language, vestrel.de.hlp beside vestrel.hlp, when the data
+// folder has it; else the English help.
+void ChooseHelpFile(const std::string& language) {
+    const std::string translated = std::string(DataDir) + "vestrel." + language + ".hlp";
+    const std::string english = std::string(DataDir) + "vestrel.hlp";
+    struct stat info {};
+    const bool has = language != ENGLISH && stat(translated.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const std::string& chosen = has ? translated : english;
+    if (DataDir[0] && chosen.size() < sizeof HelpPath) std::memcpy(HelpPath, chosen.c_str(), chosen.size() + 1);
+}
+
+}  // namespace
+
 void UseLanguageCatalogue(const std::string& language, Catalogue catalogue) {
     UseCatalogue(std::move(catalogue));
     InUse = language;
+    ChooseHelpFile(language);
     UseQtTranslations(InUse);
     SetModuleStringLanguage(InUse == ENGLISH ? "" : InUse);
 }

@@ -64,6 +64,18 @@ TEST_F(LanguageFiles, TheChosenCatalogueIsFoundAndADamagedOneLeavesEnglish) {
     EXPECT_STREQ(Tr("&File"), "&File");
 }
 
+// The help in the language when the data folder has it, else the English.
+TEST_F(LanguageFiles, TheHelpIsTheLanguagesWhenThereIsOne) {
+    QFile help(dir.path() + "/vestrel.de.hlp");
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
+    const std::string folder = DataDir;
+    EXPECT_EQ(StartLanguage(std::string("de"), ini.c_str()), "de");
+    EXPECT_EQ(std::string(HelpPath), folder + "vestrel.de.hlp");
+    EXPECT_EQ(StartLanguage(std::string("fr"), ini.c_str()), "fr");
+    EXPECT_EQ(std::string(HelpPath), folder + "vestrel.hlp");
+}
+
 TEST_F(LanguageFiles, ANewChoiceInOptionsIsKeptAndWaitsForTheRestart) {
     EXPECT_EQ(StartLanguage(std::nullopt, ini.c_str()), "en");
     ASSERT_TRUE(ChooseLanguageInOptions("en", ini.c_str()));
