@@ -26,6 +26,7 @@
 #include "shell/Dice.h"
 #include "shell/Entry.h"
 #include "shell/MainWindow.h"
+#include "services/Language.h"
 #include "services/Paths.h"
 
 namespace {
@@ -70,18 +71,29 @@ void Count(const char* name, int level, int wins, int losses, int wrongs) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: vestrel_help_pictures RUN_DIR OUT_DIR [SUFFIX]\n");
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: vestrel_help_pictures RUN_DIR OUT_DIR [SUFFIX [LANGUAGE]]\n");
         return 2;
     }
     const QString run = QString::fromUtf8(argv[1]), out = QString::fromUtf8(argv[2]);
-    // "@2x" for the twins drawn at twice the size (run with QT_SCALE_FACTOR=2).
-    const std::string suffix = argc == 4 ? argv[3] : "";
+    // "@2x" for the twins drawn at twice the size (run with QT_SCALE_FACTOR=2);
+    // a language's pictures are named "help-notes.de.png".
+    const std::string language = argc == 5 ? argv[4] : "en";
+    const std::string suffix = (language == "en" ? "" : "." + language) + (argc >= 4 ? argv[3] : "");
     QTemporaryDir dir;
     for (const QString& name : QDir(run).entryList({"*.vtl", "*.dll"}, QDir::Files))
         QFile::copy(run + "/" + name, dir.path() + "/" + name);
+    const QString catalogue = "/locale/" + QString::fromStdString(language) + "/LC_MESSAGES";
+    QDir().mkpath(dir.path() + catalogue);
+    QFile::copy(run + catalogue + "/vestrel.mo", dir.path() + catalogue + "/vestrel.mo");
     SetProgramFileNameForTesting((dir.path() + "/vestrel").toStdString());
     SetFixedSeed(11);
+    // The language before the main window, whose menus are made in it.
+    std::string why;
+    if (!BuildPaths((dir.path() + "/vestrel").toUtf8().constData()) || !UseLanguage(language, &why)) {
+        std::fprintf(stderr, "vestrel_help_pictures: no %s catalogue: %s\n", language.c_str(), why.c_str());
+        return 1;
+    }
     if (StartVestrel(GetProgramInstance(), nullptr) != 0) return 1;
     PumpMessages();
 
