@@ -17,8 +17,10 @@ game=$(game_copy "$run" "$out")
 cp -r "$run/locale" "$game/"
 for lang in "$@"; do
   for motives in 0 1; do
+    # With pictures taken, the program's own dialogs (options, scores, hint,
+    # about) are opened too.
     log=$(QT_QPA_PLATFORM=offscreen timeout 300 "$game/vestrel" --autoplay 3 --seed 4 --motives "$motives" \
-      --lang "$lang" --check-texts 2>&1)
+      --lang "$lang" --check-texts --shots "$out/shots-$lang-$motives" 2>&1)
     status=$?
     summary=$(grep '^texts: [0-9]' <<<"$log")
     echo "$lang, motives $motives: $summary"
