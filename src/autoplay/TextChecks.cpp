@@ -65,7 +65,10 @@ bool CheckingTexts() { return On; }
 
 void CheckShownTexts(const OpenedWindow& opened) {
     if (!On || opened.kind != OpenedKind::Dialog) return;
-    const bool english = LanguageInUse() == "en";
+    // Texts left in English are told apart in the pseudo-language, whose
+    // every word is accented; a real language's words cannot be told from
+    // English this way (its catalogue's coverage tells what it lacks).
+    const bool pseudo = LanguageInUse() == "pseudo";
     for (const ShownText& t : DialogShownTexts(opened.hwnd)) {
         const std::string key = opened.resourceName + "|" + std::to_string(t.id) + "|" + t.text;
         if (!Seen.insert(key).second) continue;
@@ -75,7 +78,7 @@ void CheckShownTexts(const OpenedWindow& opened) {
             std::fprintf(stderr, "texts: cut in dialog %s, %s %d: \"%s\" needs %d pixels of %d\n",
                          opened.resourceName.c_str(), t.kind.c_str(), t.id, t.text.c_str(), t.needed, t.available);
         }
-        if (!english && LooksEnglish(t.text)) {
+        if (pseudo && LooksEnglish(t.text)) {
             ++Tally.untranslated;
             std::fprintf(stderr, "texts: in English in dialog %s, %s %d: \"%s\"\n", opened.resourceName.c_str(),
                          t.kind.c_str(), t.id, t.text.c_str());

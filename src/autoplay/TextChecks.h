@@ -3,16 +3,16 @@
 
 #pragma once
 // With --check-texts, automatic play measures every text of every dialog
-// it opens: a text its control cuts is told, and, when the game speaks
-// another language than English, a text still in English (what is left of
-// it once the names of cards and players are taken out). For the
-// translations and the pseudo-language, whose texts run longer.
+// it opens: a text its control cuts is told, and, in the pseudo-language, a
+// text still in English (what is left of it once the names of cards and
+// players are taken out). For the translations and the pseudo-language,
+// whose texts run longer.
 #include "platform/DialogObserver.h"
 
 struct TextTally {
     int checked = 0;       // texts measured, each distinct one once
     int cut = 0;           // shown cut
-    int untranslated = 0;  // still in English in another language
+    int untranslated = 0;  // still in English in the pseudo-language
 };
 
 void CheckTexts(bool on);

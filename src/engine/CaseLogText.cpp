@@ -3,80 +3,152 @@
 
 #include "CaseLogText.h"
 
+#include "language/Translate.h"
+
 namespace {
 
 std::string Player(const CaseNames& names, int16_t p) {
-    if (p < 0 || p >= PLAYER_COUNT) return "nobody";
-    return std::to_string(p + 1) + " " + names.players[p];
+    if (p < 0 || p >= PLAYER_COUNT) return TrC("no player", "nobody");
+    // TRANSLATORS: a player as the game names them: the seat's number and the name, "2 Inspector Rook".
+    return Fill(TrC("a player by seat", "{number} {name}"),
+                {{"number", std::to_string(p + 1)}, {"name", names.players[p]}});
 }
 
 std::string CardOfIndex(const CaseNames& names, int cardIndex) {
     return IsValidCardIndex(cardIndex) ? names.cards[cardIndex] : std::string("?");
 }
 
-// Weapons and places read with "the": "the Ion Pistol", "the Bridge".
-std::string TheCard(const CaseNames& names, int cardIndex) {
+enum class Form { Object, Phrase, To };
+
+// A form the names do not carry, made from the name as the card words make
+// it for a card set that gives names only.
+std::string MadeForm(const std::string& name, CardCategory category, Form form) {
+    const char* pattern = "{name}";
+    switch (form) {
+        case Form::Object:
+            if (category == CardCategory::Weapon || category == CardCategory::Room)
+                pattern = TrC("a card as the object of a verb", "the {name}");
+            break;
+        case Form::Phrase:
+            if (category == CardCategory::Weapon) pattern = TrC("a weapon's phrase", "with the {name}");
+            if (category == CardCategory::Room) pattern = TrC("a room's phrase", "in the {name}");
+            if (category == CardCategory::Motive) pattern = TrC("a motive's phrase", "for {name}");
+            break;
+        case Form::To:
+            if (category == CardCategory::Room) pattern = TrC("going to a room", "to the {name}");
+            break;
+    }
+    return Fill(pattern, {{"name", name}});
+}
+
+// The card of that index in the form the sentence needs: "the Ion Pistol".
+std::string FormOf(const CaseNames& names, int cardIndex, Form form) {
     if (!IsValidCardIndex(cardIndex)) return "?";
-    const CardCategory category = CategoryOfCard(static_cast<int16_t>(cardIndex));
-    const bool article = category == CardCategory::Weapon || category == CardCategory::Room;
-    return (article ? "the " : "") + names.cards[cardIndex];
+    const std::string& given = form == Form::Object   ? names.objects[cardIndex]
+                               : form == Form::Phrase ? names.phrases[cardIndex]
+                                                      : names.tos[cardIndex];
+    if (!given.empty()) return given;
+    return MadeForm(names.cards[cardIndex], CategoryOfCard(static_cast<int16_t>(cardIndex)), form);
 }
 
+// A card shown or held, by its number: "the Ion Pistol", "Captain Vane".
 std::string Card(const CaseNames& names, int16_t cardNumber) {
-    return TheCard(names, CardIndexOfNumber(cardNumber));
+    return FormOf(names, CardIndexOfNumber(cardNumber), Form::Object);
 }
 
-std::string Room(const CaseNames& names, int16_t room) {
-    if (room < 0 || room >= ROOM_COUNT) return "a corridor";
-    return TheCard(names, ROOM_FIRST + room);
+bool IsRoom(int16_t room) { return room >= 0 && room < ROOM_COUNT; }
+
+// "in the Bridge"; a player in no room is in a corridor.
+std::string RoomPhrase(const CaseNames& names, int16_t room) {
+    if (!IsRoom(room)) return TrC("where a player is, in no room", "in a corridor");
+    return FormOf(names, ROOM_FIRST + room, Form::Phrase);
 }
 
-// "Captain Vane with the Ion Pistol in the Bridge, for Revenge"
-std::string Named(const CaseNames& names, const CardQuad& q) {
-    std::string text = CardOfIndex(names, SUSPECT_FIRST + q.suspect) + " with " +
-                       TheCard(names, WEAPON_FIRST + q.weapon) + " in " + Room(names, q.room);
-    if (q.motive >= 0) text += ", for " + CardOfIndex(names, MOTIVE_FIRST + q.motive);
-    return text;
+// A suggestion, an accusation or the envelope in `sentence`: {suspect} the
+// name, {weapon}, {room} and {motive} their phrases.
+std::string Named(const char* sentence, const CaseNames& names, const CardQuad& q, const std::string& who) {
+    return Fill(sentence, {{"player", who},
+                           {"suspect", CardOfIndex(names, SUSPECT_FIRST + q.suspect)},
+                           {"weapon", FormOf(names, WEAPON_FIRST + q.weapon, Form::Phrase)},
+                           {"room", RoomPhrase(names, q.room)},
+                           {"motive", FormOf(names, MOTIVE_FIRST + q.motive, Form::Phrase)}});
 }
 
 std::string Body(const CaseEvent& e, const CaseNames& names) {
     const std::string who = Player(names, e.player);
     switch (e.kind) {
-        case CaseEventKind::GameStarted: return "The cards are dealt; the case begins.";
+        case CaseEventKind::GameStarted:
+            return Tr("The cards are dealt; the case begins.");
         case CaseEventKind::Rolled:
-            return who + " rolled " + std::to_string(e.value) + " and is in " + Room(names, e.room) + ".";
-        case CaseEventKind::Stayed: return who + " stayed in " + Room(names, e.room) + ".";
-        case CaseEventKind::Suggested: return who + " suggested " + Named(names, e.cards) + ".";
-        case CaseEventKind::Summoned: return who + " was called to " + Room(names, e.room) + ".";
-        case CaseEventKind::HasNone: return e.player == 0 ? "You have none of them." : who + " has none of them.";
-        case CaseEventKind::ShowedYou: return who + " showed you " + Card(names, e.card) + ".";
-        case CaseEventKind::YouShowed: return "You showed " + Card(names, e.card) + " to " + Player(names, e.other) + ".";
-        case CaseEventKind::ShowedCard: return who + " showed " + Player(names, e.other) + " a card.";
-        case CaseEventKind::NobodyShowed: return "Nobody could show a card.";
-        case CaseEventKind::Accused: return who + " accused " + Named(names, e.cards) + ".";
-        case CaseEventKind::AccusationRight: return "The accusation is right: " + who + " solved the case.";
-        case CaseEventKind::AccusationWrong: return "The accusation is wrong: " + who + " is out of the game.";
+            if (!IsRoom(e.room))
+                return Fill(Tr("{player} rolled {roll} and is in a corridor."),
+                            {{"player", who}, {"roll", std::to_string(e.value)}});
+            // TRANSLATORS: {room} is the room's phrase, "in the Bridge".
+            return Fill(
+                Tr("{player} rolled {roll} and is {room}."),
+                {{"player", who}, {"roll", std::to_string(e.value)}, {"room", RoomPhrase(names, e.room)}});
+        case CaseEventKind::Stayed:
+            if (!IsRoom(e.room)) return Fill(Tr("{player} stayed in a corridor."), {{"player", who}});
+            // TRANSLATORS: {room} is the room's phrase, "in the Bridge".
+            return Fill(Tr("{player} stayed {room}."),
+                        {{"player", who}, {"room", RoomPhrase(names, e.room)}});
+        case CaseEventKind::Suggested:
+            // TRANSLATORS: {weapon}, {room}, {motive}: "with the Ion Pistol", "in the Bridge", "for Mutiny".
+            return Named(e.cards.motive >= 0 ? Tr("{player} suggested {suspect} {weapon} {room}, {motive}.")
+                                             : Tr("{player} suggested {suspect} {weapon} {room}."),
+                         names, e.cards, who);
+        case CaseEventKind::Summoned:
+            if (!IsRoom(e.room)) return Fill(Tr("{player} was called to a corridor."), {{"player", who}});
+            // TRANSLATORS: {room} is the room as where one goes, "to the Bridge".
+            return Fill(Tr("{player} was called {room}."),
+                        {{"player", who}, {"room", FormOf(names, ROOM_FIRST + e.room, Form::To)}});
+        case CaseEventKind::HasNone:
+            return e.player == 0 ? std::string(Tr("You have none of them."))
+                                 : Fill(Tr("{player} has none of them."), {{"player", who}});
+        case CaseEventKind::ShowedYou:
+            return Fill(Tr("{player} showed you {card}."), {{"player", who}, {"card", Card(names, e.card)}});
+        case CaseEventKind::YouShowed:
+            return Fill(Tr("You showed {card} to {player}."),
+                        {{"card", Card(names, e.card)}, {"player", Player(names, e.other)}});
+        case CaseEventKind::ShowedCard:
+            return Fill(Tr("{player} showed {other} a card."),
+                        {{"player", who}, {"other", Player(names, e.other)}});
+        case CaseEventKind::NobodyShowed:
+            return Tr("Nobody could show a card.");
+        case CaseEventKind::Accused:
+            // TRANSLATORS: {weapon}, {room}, {motive}: "with the Ion Pistol", "in the Bridge", "for Mutiny".
+            return Named(e.cards.motive >= 0 ? Tr("{player} accused {suspect} {weapon} {room}, {motive}.")
+                                             : Tr("{player} accused {suspect} {weapon} {room}."),
+                         names, e.cards, who);
+        case CaseEventKind::AccusationRight:
+            return Fill(Tr("The accusation is right: {player} solved the case."), {{"player", who}});
+        case CaseEventKind::AccusationWrong:
+            return Fill(Tr("The accusation is wrong: {player} is out of the game."), {{"player", who}});
         case CaseEventKind::GameOver:
-            return e.player >= 0 ? "The game is over: " + who + " wins." : "The game is over: nobody solved the case.";
+            return e.player >= 0 ? Fill(Tr("The game is over: {player} wins."), {{"player", who}})
+                                 : std::string(Tr("The game is over: nobody solved the case."));
         case CaseEventKind::Count: break;
     }
     return "?";
 }
 
+// "Captain Vane, the Ion Pistol"; empty for no cards.
 std::string CardList(const CaseNames& names, const int16_t* cards, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
         if (cards[i] <= 0) continue;
-        if (!text.empty()) text += ", ";
+        if (!text.empty()) text += TrC("between items of a list", ", ");
         text += Card(names, cards[i]);
     }
-    return text.empty() ? "no cards" : text;
+    return text;
 }
 
 }  // namespace
 
 std::string CaseEventText(const CaseEvent& event, const CaseNames& names) {
-    return "Round " + std::to_string(event.round) + ". " + Body(event, names);
+    // TRANSLATORS: a line of the case log; {event} is one sentence.
+    return Fill(Tr("Round {round}. {event}"),
+                {{"round", std::to_string(event.round)}, {"event", Body(event, names)}});
 }
 
 std::vector<std::string> CaseLogLines(const std::vector<CaseEvent>& events, const CaseNames& names,
@@ -85,11 +157,21 @@ std::vector<std::string> CaseLogLines(const std::vector<CaseEvent>& events, cons
     lines.reserve(events.size() + PLAYER_COUNT + 1);
     for (const CaseEvent& e : events) lines.push_back(CaseEventText(e, names));
     if (!gameOver) return lines;
-    for (int16_t p = 0; p < PLAYER_COUNT; ++p)
-        lines.push_back(Player(names, p) + " held " + CardList(names, Game.Hands[p].cards, 6) + ".");
+    for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
+        const std::string who = Player(names, p);
+        const std::string hand = CardList(names, Game.Hands[p].cards, 6);
+        // TRANSLATORS: a hand at the game's end; {cards} is a list, "Captain Vane, the Ion Pistol".
+        lines.push_back(hand.empty()
+                            ? Fill(Tr("{player} held no cards."), {{"player", who}})
+                            : Fill(Tr("{player} held {cards}."), {{"player", who}, {"cards", hand}}));
+    }
     const CardQuad& s = Game.Solution;
     CardQuad envelope = s;
     if (!Game.UseMotives) envelope.motive = -1;
-    lines.push_back("The envelope held " + Named(names, envelope) + ".");
+    // TRANSLATORS: the case's answer; {weapon}, {room}, {motive}: "with the Ion Pistol", "in the Bridge",
+    // "for Mutiny".
+    lines.push_back(Named(envelope.motive >= 0 ? Tr("The envelope held {suspect} {weapon} {room}, {motive}.")
+                                               : Tr("The envelope held {suspect} {weapon} {room}."),
+                          names, envelope, ""));
     return lines;
 }

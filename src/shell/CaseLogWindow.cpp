@@ -5,6 +5,7 @@
 
 #include "GameNews.h"
 #include "engine/TurnEngine.h"
+#include "language/Translate.h"
 #include "platform/Windows.h"
 #include "services/LoadedModules.h"
 
@@ -59,12 +60,12 @@ void Create(HWND hwnd) {
     List = CreateWindow("listbox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP, MARGIN, MARGIN,
                         client.right - 2 * MARGIN, buttonsTop - 2 * MARGIN, hwnd, CASE_LOG_LIST_ID,
                         ProgramInstance, nullptr);
-    CreateWindow("button", "&Copy All", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+    CreateWindow("button", Tr("&Copy All"), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
                  client.right - 2 * (MARGIN + BUTTON_WIDTH), buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT, hwnd,
                  CASE_LOG_COPY_ID, ProgramInstance, nullptr);
-    CreateWindow("button", "Close", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                 client.right - MARGIN - BUTTON_WIDTH, buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT, hwnd, IDCANCEL,
-                 ProgramInstance, nullptr);
+    CreateWindow("button", Tr("Close"), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                 client.right - MARGIN - BUTTON_WIDTH, buttonsTop, BUTTON_WIDTH, BUTTON_HEIGHT, hwnd,
+                 IDCANCEL, ProgramInstance, nullptr);
     ShownOver = false;
     Follow();
 }
@@ -122,8 +123,8 @@ void ShowCaseLogWindow(HWND owner) {
     // Beside the main window, to its right where the screen has room.
     int x = 0, y = 0;
     PlaceBeside(owner, &x, &y, WIDTH, HEIGHT);
-    HWND w = CreateWindow(CASE_LOG_CLASS, "Case Log", WS_CAPTION | WS_SYSMENU, x, y, WIDTH, HEIGHT, nullptr,
-                          nullptr, ProgramInstance, nullptr);
+    HWND w = CreateWindow(CASE_LOG_CLASS, Tr("Case Log"), WS_CAPTION | WS_SYSMENU, x, y, WIDTH, HEIGHT,
+                          nullptr, nullptr, ProgramInstance, nullptr);
     if (!w) return;
     SetCaseLogListener(Follow);
     ShowWindow(w, SW_SHOWNORMAL);

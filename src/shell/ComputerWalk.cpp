@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameNews.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/InputObserver.h"
 #include "platform/MessageWait.h"
@@ -25,8 +26,8 @@ void DrawWalkAt(HWND window, Square square) {
 }
 
 void ShowRoll(int16_t computer, int16_t roll) {
-    const std::string text =
-        std::to_string(computer + 1) + " " + Game.ComputerNames[computer] + " rolled " + std::to_string(roll);
+    const std::string text = Fill(Tr("{player} rolled {roll}"),
+                                  {{"player", SeatedPlayer(computer)}, {"roll", std::to_string(roll)}});
     ShowNews(text.c_str());
 }
 

@@ -5,10 +5,11 @@
 
 #include <string>
 
-#include "services/BitmapDrawing.h"
+#include "language/Translate.h"
 #include "model/GameRandom.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
+#include "services/BitmapDrawing.h"
 
 namespace {
 
@@ -54,17 +55,25 @@ void TurnDice(HWND dialog) {
 void NameDice(HWND dialog) {
     const bool shown = Dice.painted[0] >= 1 && Dice.painted[1] >= 1;
     const bool stopped = shown && Dice.ticks >= DICE_TURNS;
-    std::string faces;
-    if (shown)
-        faces = std::to_string(Dice.painted[0]) + " and " + std::to_string(Dice.painted[1]) + ", " +
-                std::to_string(Dice.painted[0] + Dice.painted[1]) + " in all" + (stopped ? ", stopped" : "");
-    const std::string name = shown ? "Dice: " + faces : "Dice";
+    const std::string first = std::to_string(Dice.painted[0]), second = std::to_string(Dice.painted[1]);
+    const std::string total = std::to_string(Dice.painted[0] + Dice.painted[1]);
+    std::string name = TrC("the dice dialog, as a screen reader names it", "Dice");
+    // TRANSLATORS: the dice as a screen reader names them: the two faces and their total.
+    if (stopped)
+        name = Fill(Tr("Dice: {first} and {second}, {total} in all, stopped"),
+                    {{"first", first}, {"second", second}, {"total", total}});
+    else if (shown)
+        name = Fill(Tr("Dice: {first} and {second}, {total} in all"),
+                    {{"first", first}, {"second", second}, {"total", total}});
     if (name == DiceName) return;
     DiceName = name;
     SetAccessibleName(dialog, name.c_str());
     if (stopped && !Dice.stopSaid) {
         Dice.stopSaid = true;
-        AnnounceForScreenReader(dialog, (faces + ": OK takes them.").c_str());
+        // TRANSLATORS: said once the dice stop; "OK" is the dice dialog's button.
+        const std::string said = Fill(Tr("{first} and {second}, {total} in all, stopped: OK takes them."),
+                                      {{"first", first}, {"second", second}, {"total", total}});
+        AnnounceForScreenReader(dialog, said.c_str());
     }
 }
 

@@ -21,6 +21,7 @@
 #include "MainWindow.h"
 #include "Watching.h"
 #include "files/BackgroundWrite.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleLoading.h"
 #include "platform/InputObserver.h"
@@ -85,14 +86,17 @@ void ShowNoticeDue() {
 }
 
 void TellWriteFailed(const SafeWriteResult& result) {
-    std::string text = std::string("The game in progress cannot be kept in\n") + SavedGamePath + ":\n" +
-                       SafeWriteReason(result) +
-                       ".\n\nPlay goes on, but if the window is closed or the program stops, the game cannot "
-                       "be taken up again from here.";
-    if (FileHoldsThisGame() && !FolderWritable(SavedGamePath))
+    // TRANSLATORS: {file} is the saved game's path, {reason} what went wrong (English, from the system).
+    std::string text = Fill(Tr("The game in progress cannot be kept in\n{file}:\n{reason}.\n\n"
+                               "Play goes on, but if the window is closed or the program stops, the game "
+                               "cannot be taken up again from here."),
+                            {{"file", SavedGamePath}, {"reason", SafeWriteReason(result)}});
+    if (FileHoldsThisGame() && !FolderWritable(SavedGamePath)) {
+        text += "\n";
         text +=
-            "\nWhen it ends, its result will not be counted: its saved game cannot be removed from there, "
-            "and the next start takes it up again.";
+            Tr("When it ends, its result will not be counted: its saved game cannot be removed from there, "
+               "and the next start takes it up again.");
+    }
     Tell(text);
 }
 
@@ -222,7 +226,9 @@ bool LoadModulesOf(const GameState& saved, ModulesOfGame* modules, std::string* 
         modules->cardSet = LoadCardSetModule(saved.CardSetFile, &problem);
         if (!IsModuleHandle(modules->cardSet)) {
             modules->cardSet = nullptr;
-            *why = std::string("its card set ") + saved.CardSetFile + " cannot be loaded";
+            // TRANSLATORS: why a saved game cannot be taken up; {file} is the card set's file.
+            *why = Fill(TrC("why a saved game cannot be resumed", "its card set {file} cannot be loaded"),
+                        {{"file", saved.CardSetFile}});
             return false;
         }
     }
@@ -231,7 +237,8 @@ bool LoadModulesOf(const GameState& saved, ModulesOfGame* modules, std::string* 
         if (!IsModuleHandle(modules->screens)) {
             modules->screens = nullptr;
             modules->Release();
-            *why = "the screens it was played with cannot be loaded";
+            *why =
+                TrC("why a saved game cannot be resumed", "the screens it was played with cannot be loaded");
             return false;
         }
     }
@@ -252,9 +259,15 @@ void UseModules(ModulesOfGame& modules) {
 
 void RefuseFile(HWND window, const std::string& why) {
     const std::string aside = SetFileAside(SavedGamePath);
-    std::string text = "The saved game could not be resumed: " + why + ".\n";
-    text += aside.empty() ? std::string("It could not be moved aside.") : "It was kept as " + aside + ".";
-    text += "\nA new game is dealt.";
+    // TRANSLATORS: {reason} says why (in English where the file's reader gives it).
+    std::string text = Fill(Tr("The saved game could not be resumed: {reason}.\n"
+                               "It could not be moved aside.\nA new game is dealt."),
+                            {{"reason", why}});
+    if (!aside.empty())
+        // TRANSLATORS: {reason} says why (in English where the file's reader gives it); {file} is a path.
+        text = Fill(Tr("The saved game could not be resumed: {reason}.\n"
+                       "It was kept as {file}.\nA new game is dealt."),
+                    {{"reason", why}, {"file", aside}});
     MessageBox(window, text.c_str(), "Vestrel", MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -341,9 +354,10 @@ bool ForgetSavedGame() {
     }
     // The file left holds another game: this one is counted, that one is not touched.
     if (!FileHoldsThisGame()) return true;
-    Tell(std::string("The result of this game is not counted: its saved game ") + SavedGamePath +
-         " cannot be removed (" + std::strerror(code) +
-         "), and the next start takes it up again; a game is never counted twice.");
+    // TRANSLATORS: {file} is the saved game's path, {reason} the system's reason.
+    Tell(Fill(Tr("The result of this game is not counted: its saved game {file} cannot be removed "
+                 "({reason}), and the next start takes it up again; a game is never counted twice."),
+              {{"file", SavedGamePath}, {"reason", std::strerror(code)}}));
     ShowNoticeDue();
     return false;
 }
@@ -353,7 +367,9 @@ bool ResumeSavedGame(HWND window) {
     std::string why;
     const std::optional<std::string> text = ReadSavedFile(SavedGamePath, &why);
     if (!text) return false;  // no game was left
-    if (IsLink(SavedGamePath)) why = "it is a symbolic link, which the game does not follow";
+    if (IsLink(SavedGamePath))
+        why = TrC("why a saved game cannot be resumed",
+                  "it is a symbolic link, which the game does not follow");
     std::optional<SavedGame> saved;
     if (why.empty()) saved = ParseSavedGame(*text, &why);
     ModulesOfGame modules;

@@ -10,6 +10,8 @@
 
 // The names the case log speaks with: the players' and the card set's.
 CaseNames CurrentCaseNames();
+// "2 Inspector Rook": a player by the seat's number and the name.
+std::string SeatedPlayer(int16_t seat);
 
 // "Steps left: 5 of 7" while the human's move is open.
 void ShowStepsLeft();

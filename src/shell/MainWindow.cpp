@@ -41,7 +41,7 @@ bool ModuleFailed = false;
 // the file and what is wrong with it.
 void ReportModuleFailure(const char* text, const std::string& file, const std::string& problem) {
     const std::string detail = file + ": " + problem;
-    MessageBoxWithDetail(nullptr, text, "PROGRAM ERROR", MB_ICONHAND, detail.c_str());
+    MessageBoxWithDetail(nullptr, text, Tr("PROGRAM ERROR"), MB_ICONHAND, detail.c_str());
 }
 
 // Both modules are tried, so both failure boxes can appear, the card set's first.
@@ -50,13 +50,13 @@ bool LoadModules() {
     CardSetModule = LoadCardSetModule(Game.CardSetFile, &problem);
     bool ok = true;
     if (!IsModuleHandle(CardSetModule)) {
-        ReportModuleFailure("Cards not loaded", Game.CardSetFile, problem);
+        ReportModuleFailure(Tr("Cards not loaded"), Game.CardSetFile, problem);
         ok = false;
     }
     const bool motives = Game.UseMotives != 0;
     ScreensModule = LoadScreensModule(DataDir, motives, &problem);
     if (!IsModuleHandle(ScreensModule)) {
-        ReportModuleFailure("Screens not loaded", ScreensFileName(motives), problem);
+        ReportModuleFailure(Tr("Screens not loaded"), ScreensFileName(motives), problem);
         ok = false;
     }
     return ok;
@@ -71,8 +71,9 @@ void CreateBar(HWND hwnd) {
                                MESSAGE_LINE_ID, ProgramInstance, nullptr);
     HWND* handles[BUTTON_COUNT] = {&RollDiceButton, &SuspectButton, &AccuseButton, &NotesButton, &DoneButton};
     for (int i = 0; i < BUTTON_COUNT; ++i) {
-        *handles[i] = CreateWindow("button", ButtonLabels[i], WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                   176 + 94 * i, 392, 80, 30, hwnd, ButtonIds[i], ProgramInstance, nullptr);
+        *handles[i] =
+            CreateWindow("button", Tr(ButtonLabels[i]), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                         176 + 94 * i, 392, 80, 30, hwnd, ButtonIds[i], ProgramInstance, nullptr);
         EnableWindow(*handles[i], FALSE);
     }
 }
@@ -123,7 +124,7 @@ LRESULT CreateMainWindowContents(HWND hwnd) {
     ShowPhase(hwnd);
     ShowHumanOnStatusLine();
     CreatePieceNames(hwnd);
-    SetAccessibleName(hwnd, "Board");
+    SetAccessibleName(hwnd, TrC("the main window, as a screen reader names it", "Board"));
     SetNotesMarkListener(KeepMarksOfOpenNotes);
     ReopenWindowsOfLastRun(hwnd);
     InvalidateRect(hwnd, nullptr, TRUE);

@@ -9,6 +9,7 @@
 
 #include "CommandIds.h"
 #include "VestrelVersion.h"
+#include "language/Translate.h"
 #include "platform/Windows.h"
 #include "services/Brushes.h"
 #include "services/FontMeasures.h"
@@ -26,8 +27,9 @@ inline constexpr int MESSAGE_LINE_ID = 3063;
 inline constexpr int BUTTON_COUNT = 5;
 inline constexpr int ButtonIds[BUTTON_COUNT] = {CMD_ROLL_DICE, CMD_SUSPECT, CMD_ACCUSE, CMD_NOTES, CMD_DONE};
 // Each with a letter of its own for Alt (the menu bar takes F, S, G and H).
-inline constexpr const char* ButtonLabels[BUTTON_COUNT] = {"&Roll Dice", "S&uspect", "&Accuse", "&Notes",
-                                                           "&Done!"};
+// In English; the buttons show them translated.
+inline constexpr const char* ButtonLabels[BUTTON_COUNT] = {N_("&Roll Dice"), N_("S&uspect"), N_("&Accuse"),
+                                                           N_("&Notes"), N_("&Done!")};
 
 // Posted to the main window by its creation after a start in place: the Case
 // Log was open before it and opens again once the game is taken up.

@@ -10,6 +10,7 @@
 #include "Speech.h"
 #include "ViewMenu.h"
 #include "engine/TurnEngine.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 
@@ -70,10 +71,16 @@ void ShowGameTakenUp(HWND mainWindow) {
     ForgetSpokenPhase();
     ShowPhase(mainWindow);
     ShowTurnOnStatusLine();
-    std::string text = Game.Phase == GamePhase::NotStarted
-                           ? std::string("The game dealt last time is back.")
-                           : "The game in progress was resumed (round " + std::to_string(Game.Round) + ").";
+    const std::string round = std::to_string(Game.Round);
     const std::string steps = StepsLeftText();
-    if (!steps.empty()) text += " " + steps + ".";
+    std::string text;
+    if (Game.Phase == GamePhase::NotStarted)
+        text = Tr("The game dealt last time is back.");
+    else if (steps.empty())
+        text = Fill(Tr("The game in progress was resumed (round {round})."), {{"round", round}});
+    else
+        // TRANSLATORS: {steps} is the move's steps left, "Steps left: 5 of 7".
+        text = Fill(Tr("The game in progress was resumed (round {round}). {steps}."),
+                    {{"round", round}, {"steps", steps}});
     ShowNews(text.c_str());
 }

@@ -8,6 +8,7 @@
 
 #include "MainWindow.h"
 #include "WhereAmI.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/BoardPixels.h"
@@ -53,7 +54,9 @@ void PlacePieceNames() {
                    SQUARE_SIZE, FALSE);
         // Where it stands, too: the board itself is only drawn. A name, not
         // the static's text, so a step repaints nothing.
-        const std::string name = DescribeSeatPiece(seat) + ", in " + PlaceName(p.col, p.row);
+        // TRANSLATORS: a piece for a screen reader; {piece} names it, {place} is "in the Bridge".
+        const std::string name = Fill(Tr("{piece}, {place}"), {{"piece", DescribeSeatPiece(seat)},
+                                                               {"place", PlacePhrase(p.col, p.row)}});
         SetAccessibleName(PieceNames[seat], name.c_str());
     }
 }

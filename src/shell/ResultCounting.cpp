@@ -11,6 +11,7 @@
 #include "Watching.h"
 #include "history/HistoryFile.h"
 #include "history/HistoryTime.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/Paths.h"
@@ -51,9 +52,11 @@ void CountGameResult() {
     // No record of the player's name (or no name) counts nothing, and says nothing.
     if (ApplyScoreAction(RecordsPath, Game.PlayerName, ActionOfResult(), Game.Level, &why) || why.empty())
         return;
+    // TRANSLATORS: {file} is the players records' path, {reason} what went wrong (English, from the system).
     TellFailure(FailureTold,
-                std::string("The result of this game cannot be counted in the players records\n") +
-                    RecordsPath + ":\n" + why + ".\n\nPlay goes on; the records stay as they were.");
+                Fill(Tr("The result of this game cannot be counted in the players records\n{file}:\n"
+                        "{reason}.\n\nPlay goes on; the records stay as they were."),
+                     {{"file", RecordsPath}, {"reason", why}}));
 }
 
 GameOutcome OutcomeOfEndedGame() {
@@ -86,9 +89,10 @@ void AppendGameToHistory(GameOutcome outcome) {
     if (HistoryOnlyOfNamedPlayers && !IsPlayerName(Game.PlayerName)) return;
     std::string why;
     if (AppendHistoryEntry(HistoryPath, HistoryEntryOfGame(outcome), &why)) return;
-    TellFailure(HistoryFailureTold, std::string("This game cannot be added to the history of games\n") +
-                                        HistoryPath + ":\n" + why +
-                                        ".\n\nPlay goes on; the history stays as it was.");
+    // TRANSLATORS: {file} is the history's path, {reason} what went wrong (English, from the system).
+    TellFailure(HistoryFailureTold, Fill(Tr("This game cannot be added to the history of games\n{file}:\n"
+                                            "{reason}.\n\nPlay goes on; the history stays as it was."),
+                                         {{"file", HistoryPath}, {"reason", why}}));
 }
 
 void KeepHistoryOnlyOfNamedPlayers(bool onlyNamed) { HistoryOnlyOfNamedPlayers = onlyNamed; }

@@ -9,6 +9,7 @@
 #include "WhereAmI.h"
 #include "engine/CaseLog.h"
 #include "engine/TurnEngine.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "model/RoomWays.h"
 #include "platform/Windows.h"
@@ -29,6 +30,11 @@ std::string Here() {
     return PlaceName(me.col, me.row);
 }
 
+std::string HerePhrase() {
+    const PlayerRecord& me = Game.Players[0];
+    return PlacePhrase(me.col, me.row);
+}
+
 // A move out of a room begins on its door, where any key but the one out
 // ends the move in the room; a 12 may go into any room.
 std::string MoveBeginsSentence() {
@@ -36,29 +42,35 @@ std::string MoveBeginsSentence() {
     const PlayerRecord& me = Game.Players[0];
     std::string text;
     if (IsOnBoard(me.col, me.row) && IsDoor(me.col, me.row) && RoomAt(me.col, me.row) >= 0)
-        text = std::string(KeyName(ExitDirection(RoomAt(me.col, me.row)))) + " steps out of " + Here() +
-               "; any other key ends the move in the room.";
+        // TRANSLATORS: {key} is an arrow key ("Left"), {room} a room ("the Mess Hall").
+        text = Fill(Tr("{key} steps out of {room}; any other key ends the move in the room."),
+                    {{"key", KeyName(ExitDirection(RoomAt(me.col, me.row)))}, {"room", Here()}});
     if (MayGoIntoAnyRoom())
-        text += std::string(text.empty() ? "" : " ") + "Return chooses any room to go into.";
+        text += std::string(text.empty() ? "" : " ") + Tr("Return chooses any room to go into.");
     return text;
 }
 
 std::string PhaseSentence(GamePhase phase) {
     switch (phase) {
-        case GamePhase::HumanBeforeRoll: {
-            std::string text = "Your turn, round " + std::to_string(Game.Round) + ", in " + Here() + ": ";
-            return text +
-                   (CanSuggest() ? "Suspect, Roll Dice, Accuse or Done!." : "Roll Dice, Accuse or Done!.");
-        }
+        case GamePhase::HumanBeforeRoll:
+            // TRANSLATORS: {place} is "in the Bridge"; after the colon, the buttons' labels.
+            return Fill(CanSuggest()
+                            ? Tr("Your turn, round {round}, {place}: Suspect, Roll Dice, Accuse or Done!.")
+                            : Tr("Your turn, round {round}, {place}: Roll Dice, Accuse or Done!."),
+                        {{"round", std::to_string(Game.Round)}, {"place", HerePhrase()}});
         case GamePhase::HumanAfterMove:
-            return "Your move ends in " + Here() +
-                   (CanSuggest() ? ": Suspect, Accuse or Done!." : ": Accuse or Done!.");
+            // TRANSLATORS: {place} is "in the Bridge"; after the colon, the buttons' labels.
+            return Fill(CanSuggest() ? Tr("Your move ends {place}: Suspect, Accuse or Done!.")
+                                     : Tr("Your move ends {place}: Accuse or Done!."),
+                        {{"place", HerePhrase()}});
         case GamePhase::HumanMoving:
             return MoveBeginsSentence();
         case GamePhase::HumanSuggested:
-            return "Done! passes the turn.";
+            // TRANSLATORS: "Done!" is the button's label.
+            return Tr("Done! passes the turn.");
         case GamePhase::ComputerDone:
-            return "Done! goes on to the next player.";
+            // TRANSLATORS: "Done!" is the button's label.
+            return Tr("Done! goes on to the next player.");
         default:
             return "";
     }
@@ -105,15 +117,16 @@ void ForgetSpokenPhase() {
 void SpeakRefusedStep(StepDirection direction) {
     const PlayerRecord& me = Game.Players[0];
     const Square to = StepTarget({me.col, me.row}, direction);
-    std::string why = "a wall";
+    // TRANSLATORS: a step the board refused; {key} is an arrow key, "Left".
+    const char* sentence = Tr("Blocked: no step {key}, a wall.");
     if (!IsOnBoard(to.col, to.row))
-        why = "the edge of the board";
+        sentence = Tr("Blocked: no step {key}, the edge of the board.");
     else if (IsOccupied(to.col, to.row))
-        why = "a piece stands there";
+        sentence = Tr("Blocked: no step {key}, a piece stands there.");
     else if (IsDoor(to.col, to.row))
-        why = "a door is entered from in front of it";
+        sentence = Tr("Blocked: no step {key}, a door is entered from in front of it.");
     MessageBeep();
-    Announce(std::string("Blocked: no step ") + KeyName(direction) + ", " + why + ".");
+    Announce(Fill(sentence, {{"key", KeyName(direction)}}));
 }
 
 void SpeakSummons(std::size_t firstEvent) {
@@ -122,7 +135,10 @@ void SpeakSummons(std::size_t firstEvent) {
         const CaseEvent& e = events[i];
         if (e.kind != CaseEventKind::Summoned || e.player != 0 || e.room < 0) continue;
         const int16_t by = Game.CurrentPlayer;
-        std::string who = by > 0 && by < PLAYER_COUNT ? std::string(Game.ComputerNames[by]) : "A suggestion";
-        Announce(who + " calls you into " + Here() + ".");
+        // TRANSLATORS: {player} is the suggester's name, {room} a room ("the Bridge").
+        Announce(by > 0 && by < PLAYER_COUNT
+                     ? Fill(Tr("{player} calls you into {room}."),
+                            {{"player", Game.ComputerNames[by]}, {"room", Here()}})
+                     : Fill(Tr("A suggestion calls you into {room}."), {{"room", Here()}}));
     }
 }

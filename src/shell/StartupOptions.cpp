@@ -108,8 +108,8 @@ const OptionSpec Options[] = {
          return *dir != '\0';
      }},
     {nullptr, "check-texts", nullptr,
-     N_("with --autoplay: measure every text of every dialog; a text cut, or left in English in another "
-        "language, is told and fails the run"),
+     N_("with --autoplay: measure every text of every dialog; a text cut, or left in English in the "
+        "pseudo-language, is told and fails the run"),
      [](StartupOptions& o, const char*) { return o.checkTexts = true; }},
     {nullptr, "interrupt-after", "K",
      N_("with --autoplay: end abruptly, as a crash would, after the K-th turn of the run"),

@@ -22,6 +22,7 @@
 #include "engine/CaseLog.h"
 #include "engine/TurnEngine.h"
 #include "hints/HintDialog.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "notes/Notes.h"
 #include "notes/NotesDraft.h"
@@ -60,7 +61,8 @@ void PostDueTurn(HWND hwnd) {
 // not started or has ended goes without asking.
 bool MayAbandonGame(HWND hwnd) {
     if (Game.Phase == GamePhase::NotStarted || Game.Phase == GamePhase::Over) return true;
-    return MessageBox(hwnd, "Abandon the game in progress?", "New Game", MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return MessageBox(hwnd, Tr("Abandon the game in progress?"), Tr("New Game"),
+                      MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool GameUnderWay() { return Game.Phase != GamePhase::NotStarted && Game.Phase != GamePhase::Over; }

@@ -3,35 +3,47 @@
 
 #include "WhereAmI.h"
 
+#include <algorithm>
+
+#include "GameNews.h"
+#include "language/Translate.h"
 #include "model/Cards.h"
 #include "model/GameState.h"
 #include "model/RoomWays.h"
-#include "services/CardNames.h"
-#include "services/SeatLegend.h"
+#include "services/CardWords.h"
 
 namespace {
 
-std::string RoomName(int16_t room) { return CardNameOf(ROOM_FIRST + room); }
-
-std::string Steps(int n) { return std::to_string(n) + (n == 1 ? " step" : " steps"); }
+std::string RoomName(int16_t room) { return CardWords(ROOM_FIRST + room, CardForm::Name); }
 
 bool MoveOpen() { return Game.Phase == GamePhase::HumanMoving && Game.Moving; }
 
+// The separator of a list whose entries hold commas themselves.
+const char* EntrySeparator() { return TrC("between items of a list that hold commas", "; "); }
+
 std::string HereSentence(const PlayerRecord& me) {
     const int16_t room = IsOnBoard(me.col, me.row) ? RoomAt(me.col, me.row) : int16_t{-1};
-    if (room < 0) return "You are in " + PlaceName(me.col, me.row) + ".";
+    if (room < 0)
+        return Fill(Tr("You are in a corridor at column {column}, row {row}."),
+                    {{"column", std::to_string(me.col + 1)}, {"row", std::to_string(me.row + 1)}});
     if (MoveOpen() && Game.StepsTaken == 0 && IsDoor(me.col, me.row))
-        return "You stand in the door of the " + RoomName(room) + ": " + KeyName(ExitDirection(room)) +
-               " steps out; any other key ends the move in the room.";
-    return "You are in the " + RoomName(room) + ".";
+        // TRANSLATORS: {room} is a room ("the Mess Hall"), {key} an arrow key ("Left").
+        return Fill(
+            Tr("You stand in the door of {room}: {key} steps out; any other key ends the move in the room."),
+            {{"room", PlaceName(me.col, me.row)}, {"key", KeyName(ExitDirection(room))}});
+    // TRANSLATORS: {room} is the room's phrase, "in the Mess Hall".
+    return Fill(Tr("You are {room}."), {{"room", PlacePhrase(me.col, me.row)}});
 }
 
 std::string MoveSentence() {
-    if (!MoveOpen()) return "No move under way.";
+    if (!MoveOpen()) return Tr("No move under way.");
     const int left = std::max(0, Game.MoveAllowance - Game.StepsTaken);
+    const auto count = static_cast<uint64_t>(left);
     if (Game.MoveAllowance == ROLL_OF_TWELVE && Game.StepsTaken == 0)
-        return "You rolled 12: Return chooses any room to go into, or walk " + Steps(left) + ".";
-    return Steps(left) + " left.";
+        return Fill(TrN("You rolled 12: Return chooses any room to go into, or walk {count} step.",
+                        "You rolled 12: Return chooses any room to go into, or walk {count} steps.", count),
+                    {{"count", std::to_string(left)}});
+    return Fill(TrN("{count} step left.", "{count} steps left.", count), {{"count", std::to_string(left)}});
 }
 
 // The way out of the room the piece stands in, when the next move begins there.
@@ -39,30 +51,41 @@ std::string DoorSentence(const PlayerRecord& me) {
     if (MoveOpen() || !IsOnBoard(me.col, me.row)) return "";
     const int16_t room = RoomAt(me.col, me.row);
     if (room < 0) return "";
-    return " A move out of the " + RoomName(room) + " begins on its door; " + KeyName(ExitDirection(room)) +
-           " steps out.";
+    // TRANSLATORS: {room} is a room ("the Mess Hall"), {key} an arrow key ("Left").
+    return " " + Fill(Tr("A move out of {room} begins on its door; {key} steps out."),
+                      {{"room", PlaceName(me.col, me.row)}, {"key", KeyName(ExitDirection(room))}});
 }
 
 std::string WaysSentence(const PlayerRecord& me) {
     const std::vector<RoomWay> ways = WaysToRooms(WalkStart({me.col, me.row}));
-    if (ways.empty()) return " No room can be walked to from here.";
-    std::string text = " Ways:";
+    if (ways.empty()) return std::string(" ") + Tr("No room can be walked to from here.");
+    std::string list;
     for (size_t i = 0; i < ways.size(); ++i) {
-        text += (i == 0 ? " " : "; ") + RoomName(ways[i].room) + ", " + Steps(ways[i].steps) + ", first " +
-                KeyName(ways[i].first);
+        if (i > 0) list += EntrySeparator();
+        // TRANSLATORS: a way to a room: its name, the steps to it and the arrow key of the first step.
+        list += Fill(TrN("{room}, {count} step, first {key}", "{room}, {count} steps, first {key}",
+                         static_cast<uint64_t>(std::max<int16_t>(0, ways[i].steps))),
+                     {{"room", RoomName(ways[i].room)},
+                      {"count", std::to_string(ways[i].steps)},
+                      {"key", KeyName(ways[i].first)}});
     }
-    return text + ".";
+    // TRANSLATORS: {ways} is a list, "Bridge, 5 steps, first Left; Mess Hall, 3 steps, first Up".
+    return " " + Fill(Tr("Ways: {ways}."), {{"ways", list}});
 }
 
 std::string PiecesSentence() {
-    std::string text = " Pieces:";
+    std::string list;
     for (int16_t p = 1; p < PLAYER_COUNT; ++p) {
         const PlayerRecord& other = Game.Players[p];
-        text += (p == 1 ? " " : "; ") + std::to_string(p + 1) + " " + SeatPlayerName(p) + " in " +
-                PlaceName(other.col, other.row);
-        if (!other.inGame) text += ", out of the game";
+        if (p > 1) list += EntrySeparator();
+        const std::string who = SeatedPlayer(p), place = PlacePhrase(other.col, other.row);
+        // TRANSLATORS: a piece in the list of pieces: {player} "2 Inspector Rook", {place} "in the Bridge".
+        list += other.inGame
+                    ? Fill(Tr("{player} {place}"), {{"player", who}, {"place", place}})
+                    : Fill(Tr("{player} {place}, out of the game"), {{"player", who}, {"place", place}});
     }
-    return text + ".";
+    // TRANSLATORS: {pieces} is a list, "2 Inspector Rook in the Bridge; 3 Sergeant Wren in the Mess Hall".
+    return " " + Fill(Tr("Pieces: {pieces}."), {{"pieces", list}});
 }
 
 }  // namespace
@@ -70,25 +93,37 @@ std::string PiecesSentence() {
 const char* KeyName(StepDirection direction) {
     switch (direction) {
         case StepDirection::Left:
-            return "Left";
+            return TrC("an arrow key", "Left");
         case StepDirection::Up:
-            return "Up";
+            return TrC("an arrow key", "Up");
         case StepDirection::Right:
-            return "Right";
+            return TrC("an arrow key", "Right");
         case StepDirection::Down:
-            return "Down";
+            return TrC("an arrow key", "Down");
     }
     return "";
 }
 
 std::string PlaceName(int16_t col, int16_t row) {
     const int16_t room = IsOnBoard(col, row) ? RoomAt(col, row) : int16_t{-1};
-    if (room >= 0) return "the " + RoomName(room);
-    return "a corridor at column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1);
+    if (room >= 0) return CardWords(ROOM_FIRST + room, CardForm::Object);
+    // TRANSLATORS: a square off the rooms as the object of a verb; counted from 1.
+    return Fill(Tr("a corridor at column {column}, row {row}"),
+                {{"column", std::to_string(col + 1)}, {"row", std::to_string(row + 1)}});
+}
+
+std::string PlacePhrase(int16_t col, int16_t row) {
+    const int16_t room = IsOnBoard(col, row) ? RoomAt(col, row) : int16_t{-1};
+    if (room >= 0) return CardWords(ROOM_FIRST + room, CardForm::Phrase);
+    // TRANSLATORS: where a piece is, on a square off the rooms; counted from 1.
+    return Fill(Tr("in a corridor at column {column}, row {row}"),
+                {{"column", std::to_string(col + 1)}, {"row", std::to_string(row + 1)}});
 }
 
 std::string WhereAmIText() {
-    if (Game.Phase == GamePhase::NotStarted) return "The game has not started: Start Game deals the cards.";
+    // TRANSLATORS: "Start Game" is the command on the menu bar.
+    if (Game.Phase == GamePhase::NotStarted)
+        return Tr("The game has not started: Start Game deals the cards.");
     const PlayerRecord& me = Game.Players[0];
     return HereSentence(me) + " " + MoveSentence() + DoorSentence(me) + WaysSentence(me) + PiecesSentence();
 }

@@ -14,3 +14,5 @@ std::string WhereAmIText();
 const char* KeyName(StepDirection direction);
 // "the Mess Hall", or "a corridor at column 12, row 8" (counted from 1).
 std::string PlaceName(int16_t col, int16_t row);
+// Where a piece is: "in the Mess Hall", or "in a corridor at column 12, row 8".
+std::string PlacePhrase(int16_t col, int16_t row);

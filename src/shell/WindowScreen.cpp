@@ -3,12 +3,16 @@
 
 #include "WindowScreen.h"
 
+#include <cstring>
+#include <string>
+
 #include "ComputerWalk.h"
 #include "Dice.h"
 #include "GameKeeping.h"
 #include "MainWindow.h"
 #include "ResultCounting.h"
 #include "Watching.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/BoardPixels.h"
@@ -56,9 +60,12 @@ void WindowScreen::ShowAccusationResult(int16_t player, bool correct) {
 }
 
 void WindowScreen::ShowWrongAccusation(int16_t computer) {
-    char text[NAME_WIDTH + sizeof " is INCORRECT"];
-    wsprintf(text, "%.15s is INCORRECT", Game.ComputerNames[computer]);
-    MessageBox(nullptr, text, "ACCUSATION RESULT", MB_OK);
+    // The name as the box has always shown it: at most 15 characters.
+    const char* name = Game.ComputerNames[computer];
+    // TRANSLATORS: a computer's accusation was wrong; {player} is its name.
+    const std::string text = Fill(Tr("{player} is INCORRECT"),
+                                  {{"player", std::string_view(name, strnlen(name, NAME_WIDTH - 1))}});
+    MessageBox(nullptr, text.c_str(), Tr("ACCUSATION RESULT"), MB_OK);
 }
 
 // The human's record counts the game's result at the current level; a game
