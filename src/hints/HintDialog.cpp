@@ -6,15 +6,13 @@
 #include <string>
 
 #include "HintNames.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "reasoning/Hints.h"
 #include "services/LoadedModules.h"
 
 namespace {
-
-constexpr const char* NOTHING_NEW = "Your notes already show everything they prove.";
-constexpr const char* MARKED = "Marked in your notes.";
 
 // The hint the open window shows, found when it opened.
 Hint Shown{{}, -1};
@@ -23,7 +21,9 @@ HintNames Names;
 void ShowReason(HWND dialog) {
     const LRESULT row = SendDlgItemMessage(dialog, HINT_FACT_LIST, LB_GETCURSEL, 0, 0);
     if (row < 0 || static_cast<size_t>(row) >= Shown.facts.size()) return;
-    const std::string why = "Because " + HintReasonWords(Shown.facts[static_cast<size_t>(row)], Names) + ".";
+    // TRANSLATORS: {reason} is why a hint holds ("every other suspect is placed").
+    const std::string why = Fill(Tr("Because {reason}."),
+                                 {{"reason", HintReasonWords(Shown.facts[static_cast<size_t>(row)], Names)}});
     SetDlgItemText(dialog, HINT_REASON_STATIC, why.c_str());
 }
 
@@ -36,7 +36,7 @@ void InitHint(HWND dialog) {
     }
     SetDlgItemText(dialog, HINT_ROOM_STATIC, OpenRoomWords(Shown.openRoom, Names).c_str());
     if (Shown.facts.empty()) {
-        SetDlgItemText(dialog, HINT_REASON_STATIC, NOTHING_NEW);
+        SetDlgItemText(dialog, HINT_REASON_STATIC, Tr("Your notes already show everything they prove."));
         EnableWindow(GetDlgItem(dialog, HINT_MARK_BUTTON), FALSE);
         return;
     }
@@ -49,7 +49,7 @@ void MarkInNotes(HWND dialog) {
     if (!IsWindowEnabled(GetDlgItem(dialog, HINT_MARK_BUTTON))) return;
     MarkHintFacts(Shown, NthKnowledgeNode(0, HOLDER_SHEET));
     EnableWindow(GetDlgItem(dialog, HINT_MARK_BUTTON), FALSE);
-    SetDlgItemText(dialog, HINT_REASON_STATIC, MARKED);
+    SetDlgItemText(dialog, HINT_REASON_STATIC, Tr("Marked in your notes."));
 }
 
 }  // namespace

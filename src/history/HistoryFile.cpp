@@ -4,6 +4,7 @@
 #include "HistoryFile.h"
 
 #include "files/SafeWrite.h"
+#include "language/Translate.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,14 +32,15 @@ struct Descriptor {
 };
 
 std::string OpenProblem(int code) {
-    if (code == ELOOP) return "it is a symbolic link, which the game does not write through";
-    if (code == EACCES || code == EPERM || code == EROFS) return "the file or its folder may not be written";
-    if (code == ENOENT || code == ENOTDIR) return "its folder is missing";
+    if (code == ELOOP) return Tr("it is a symbolic link, which the game does not write through");
+    if (code == EACCES || code == EPERM || code == EROFS)
+        return Tr("the file or its folder may not be written");
+    if (code == ENOENT || code == ENOTDIR) return Tr("its folder is missing");
     return std::strerror(code);
 }
 
 std::string WriteProblem(int code) {
-    if (code == ENOSPC || code == EDQUOT) return "the disk is full";
+    if (code == ENOSPC || code == EDQUOT) return Tr("the disk is full");
     return std::strerror(code);
 }
 
@@ -77,7 +79,7 @@ bool WriteAll(int fd, const std::string& bytes, std::string* why) {
         return false;
     }
     if (static_cast<size_t>(n) != bytes.size()) {
-        *why = "the disk is full";
+        *why = Tr("the disk is full");
         return false;
     }
     return true;
@@ -111,7 +113,7 @@ bool AppendHistoryEntry(const char* path, const GameHistoryEntry& entry, std::st
     }
     struct stat info {};
     if (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = "it is not a plain file";
+        reason = Tr("it is not a plain file");
         return false;
     }
     LockForAppend(file.fd);
@@ -133,7 +135,7 @@ bool AppendHistoryEntry(const char* path, const GameHistoryEntry& entry, std::st
         return false;
     }
     if (created && !FlushFolderOf(path)) {
-        reason = "its folder cannot be flushed to the disk";
+        reason = Tr("its folder cannot be flushed to the disk");
         return false;
     }
     return true;
@@ -148,17 +150,17 @@ bool ReadHistoryFile(const char* path, HistoryReading* reading, std::string* why
     file.fd = open(path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (file.fd < 0) {
         if (errno == ENOENT) return true;
-        reason =
-            errno == ELOOP ? "it is a symbolic link, which the game does not follow" : std::strerror(errno);
+        reason = errno == ELOOP ? Tr("it is a symbolic link, which the game does not follow")
+                                : std::strerror(errno);
         return false;
     }
     struct stat info {};
     if (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = "it is not a plain file";
+        reason = Tr("it is not a plain file");
         return false;
     }
     if (static_cast<unsigned long long>(info.st_size) > MAX_HISTORY_FILE_BYTES) {
-        reason = "it is far too large for a history file";
+        reason = Tr("it is far too large for a history file");
         return false;
     }
     std::string text;
@@ -168,14 +170,14 @@ bool ReadHistoryFile(const char* path, HistoryReading* reading, std::string* why
         const ssize_t n = read(file.fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            reason = "it cannot be read to its end";
+            reason = Tr("it cannot be read to its end");
             return false;
         }
         if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
         // The file may grow while it is read (another window appending).
         if (text.size() > MAX_HISTORY_FILE_BYTES) {
-            reason = "it is far too large for a history file";
+            reason = Tr("it is far too large for a history file");
             return false;
         }
     }

@@ -4,14 +4,29 @@
 #include "CardSetPictures.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModuleIds.h"
+#include "language/Translate.h"
 
 namespace {
 
 std::string Size(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
+
+// Why a picture's file cannot be used: in English for the standard error,
+// and in the player's words.
+struct Unusable {
+    std::string english;
+    std::string words;
+};
+
+Unusable Why(const char* sentence,
+             std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    return {Fill(sentence, values), Fill(Tr(sentence), values)};
+}
 
 // Fits one picture: its usable files are loaded at width x height. Returns
 // why none of its files can be used, or an empty text. The plain file is
@@ -20,33 +35,37 @@ std::string FitPicture(HINSTANCE cards, const char* cardSet, ResName name, int w
     const std::string shown = name.name ? name.name : std::to_string(name.id);
     UINT usable = 0;
     bool present = false;
-    std::vector<std::string> unused;  // "picture ... cannot be read" for each file present but not used
+    std::vector<Unusable> unused;  // "picture ... cannot be read" for each file present but not used
     for (int scale = 1; scale <= 2; ++scale) {
         int w = 0;
         int h = 0;
         if (!GetPictureFileSize(cards, name, scale, &w, &h)) continue;
         present = true;
-        const std::string picture = "picture " + shown + (scale == 2 ? "@2x.png" : "");
+        const std::string picture = shown + (scale == 2 ? "@2x.png" : "");
         const int wantW = width * scale;
         const int wantH = height * scale;
         if (w <= 0 || h <= 0) {
-            unused.push_back(picture + " cannot be read");
+            // TRANSLATORS: {picture} is a picture's number or file ("19", "19@2x.png").
+            unused.push_back(Why(N_("picture {picture} cannot be read"), {{"picture", picture}}));
         } else if (w > MAX_PICTURE_STRETCH * wantW || h > MAX_PICTURE_STRETCH * wantH) {
-            unused.push_back(picture + " is " + Size(w, h) + " pixels, more than twice its size of " +
-                             Size(wantW, wantH));
+            // TRANSLATORS: {size} and {wanted} are sizes in pixels ("224 x 320").
+            const char* big = N_("picture {picture} is {size} pixels, more than twice its size of {wanted}");
+            unused.push_back(
+                Why(big, {{"picture", picture}, {"size", Size(w, h)}, {"wanted", Size(wantW, wantH)}}));
         } else {
             usable |= static_cast<UINT>(scale);
             if (w != wantW || h != wantH)
-                std::fprintf(stderr, "%s: %s is %s pixels; it is drawn at %s\n", cardSet, picture.c_str(),
-                             Size(w, h).c_str(), Size(wantW, wantH).c_str());
+                std::fprintf(stderr, "%s: picture %s is %s pixels; it is drawn at %s\n", cardSet,
+                             picture.c_str(), Size(w, h).c_str(), Size(wantW, wantH).c_str());
         }
     }
-    if (!present) return "picture " + shown + " is missing";
-    if (!usable) return unused.front();
-    for (const std::string& why : unused)
-        std::fprintf(stderr, "%s: %s; it is not used\n", cardSet, why.c_str());
-    return LoadBitmapAtSize(cards, name, width, height, usable) ? std::string()
-                                                                : "picture " + shown + " cannot be read";
+    if (!present) return Fill(Tr("picture {picture} is missing"), {{"picture", shown}});
+    if (!usable) return unused.front().words;
+    for (const Unusable& why : unused)
+        std::fprintf(stderr, "%s: %s; it is not used\n", cardSet, why.english.c_str());
+    return LoadBitmapAtSize(cards, name, width, height, usable)
+               ? std::string()
+               : Fill(Tr("picture {picture} cannot be read"), {{"picture", shown}});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "CardSetPictures.h"
 #include "ModuleIds.h"
+#include "language/Translate.h"
 
 namespace {
 
@@ -18,17 +19,19 @@ void Explain(std::string* problem, const std::string& why) {
     if (problem) *problem = why;
 }
 
-// Why LoadLibrary refused a module of the given kind ("card-set", "screens").
-// A missing card set also names the player's folders it was looked for in.
-std::string LoadProblem(HINSTANCE result, const char* kind, bool searchedEveryFolder = false) {
-    if (reinterpret_cast<uintptr_t>(result) == ERROR_BAD_FORMAT)
-        return std::string("not a ") + kind + " archive";
-    std::string where = "no such file in the game's data folder";
-    if (searchedEveryFolder) {
-        const std::vector<std::string> folders = GetModuleFolders();
-        for (size_t i = 1; i < folders.size(); ++i) where += " or in " + folders[i];
-    }
-    return where;
+// Why LoadLibrary refused a module: `notOfKind` when the file is not one of
+// its kind ("not a screens archive"). A missing card set also names the
+// player's folders it was looked for in.
+std::string LoadProblem(HINSTANCE result, const char* notOfKind, bool searchedEveryFolder = false) {
+    if (reinterpret_cast<uintptr_t>(result) == ERROR_BAD_FORMAT) return notOfKind;
+    const std::vector<std::string> folders =
+        searchedEveryFolder ? GetModuleFolders() : std::vector<std::string>();
+    if (folders.size() < 2) return Tr("no such file in the game's data folder");
+    std::string others = folders[1];
+    for (size_t i = 2; i < folders.size(); ++i)
+        others += TrC("between folders of a list", " or in ") + folders[i];
+    // TRANSLATORS: {folders} is the player's folder, or several joined by " or in ".
+    return Fill(Tr("no such file in the game's data folder or in {folders}"), {{"folders", others}});
 }
 
 }  // namespace
@@ -40,12 +43,12 @@ bool IsBareModuleName(const char* fileName) {
 
 HINSTANCE LoadCardSetModule(const char* fileName, std::string* problem) {
     if (!IsBareModuleName(fileName)) {
-        Explain(problem, "not a plain file name");
+        Explain(problem, Tr("not a plain file name"));
         return Failure(ERROR_FILE_NOT_FOUND);
     }
     HINSTANCE cards = LoadLibrary(fileName);
     if (!IsModuleHandle(cards)) {
-        Explain(problem, LoadProblem(cards, "card-set", true));
+        Explain(problem, LoadProblem(cards, Tr("not a card-set archive"), true));
         return cards;
     }
     // Only the pictures' headers are read here; each is decoded when first drawn.
@@ -65,7 +68,7 @@ HINSTANCE LoadScreensModule(const char* dataDir, bool useMotives, std::string* p
     std::string path = dataDir ? dataDir : "";
     path += ScreensFileName(useMotives);
     HINSTANCE screens = LoadLibrary(path.c_str());
-    if (!IsModuleHandle(screens)) Explain(problem, LoadProblem(screens, "screens"));
+    if (!IsModuleHandle(screens)) Explain(problem, LoadProblem(screens, Tr("not a screens archive")));
     return screens;
 }
 

@@ -8,6 +8,7 @@
 #include "NotesPaint.h"
 #include "NotesSheets.h"
 #include "NotesState.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleDialogs.h"
 #include "modules/ModuleIds.h"
@@ -30,7 +31,8 @@ int16_t ShownMemoColumns() {
 
 namespace {
 
-constexpr const char* NOTES_CAPTION = "Detective Notes";
+// The caption of the boxes that say the notes cannot be shown.
+const char* NotesCaption() { return Tr("Detective Notes"); }
 
 // The boxes the player has marked since the notes opened, per card.
 uint16_t MarkedBoxes[CARD_COUNT] = {};
@@ -56,8 +58,8 @@ BOOL InitNotes(HWND dialog) {
     // in use, whatever the character widths of the two modes.
     NotesCharWidth = MeasureNotesCharWidth(dialog, Motives());
     if (!holder || !exclusion || !MeasureNotesLayout(dialog, Motives(), NotesCharWidth, TheNotesLayout)) {
-        MessageBox(dialog, "The notes cannot be shown: the screens module's notes sheet lacks a part.",
-                   NOTES_CAPTION, MB_OK | MB_ICONHAND);
+        MessageBox(dialog, Tr("The notes cannot be shown: the screens module's notes sheet lacks a part."),
+                   NotesCaption(), MB_OK | MB_ICONHAND);
         EndDialog(dialog, FALSE);
         return TRUE;
     }
@@ -198,6 +200,6 @@ void ShowNotesDialog(HWND owner) {
     const INT_PTR shown = RunModuleDialog(ScreensModule, UPDATENOTES_TEMPLATE, owner, UPDATENOTESPROC);
     NotesClosed();  // however the dialog went
     if (shown == -1)
-        MessageBox(owner, "The notes cannot be shown: the screens module has no notes sheet.", NOTES_CAPTION,
-                   MB_OK | MB_ICONHAND);
+        MessageBox(owner, Tr("The notes cannot be shown: the screens module has no notes sheet."),
+                   NotesCaption(), MB_OK | MB_ICONHAND);
 }

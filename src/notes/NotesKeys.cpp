@@ -10,6 +10,7 @@
 
 #include "NotesPaint.h"
 #include "NotesState.h"
+#include "language/Translate.h"
 #include "model/Cards.h"
 #include "model/GameState.h"
 #include "model/NormaliseSheets.h"
@@ -50,14 +51,15 @@ SheetView ShownSheets() {
 
 std::string DescribeCell(const SheetView& view, int16_t card, int16_t column) {
     const int16_t holder = view.holder[card];
-    std::string state = "open";
+    // TRANSLATORS: a box of the notes, in {player}'s column and {card}'s row, and what it says.
+    const char* pattern = Tr("{player}, {card}: open");
     if (holder == IN_ENVELOPE)
-        state = "in the envelope";
+        pattern = Tr("{player}, {card}: in the envelope");
     else if (holder == column + 1)
-        state = "holds it";
+        pattern = Tr("{player}, {card}: holds it");
     else if (holder != 0 || (view.exclusion[card] & (1 << column)))
-        state = "ruled out";
-    return std::string(SeatPlayerName(column)) + ", " + CardNameOf(card) + ": " + state;
+        pattern = Tr("{player}, {card}: ruled out");
+    return Fill(pattern, {{"player", SeatPlayerName(column)}, {"card", CardNameOf(card)}});
 }
 
 // Memo j of the notes: "Memo 1: Inspector Rook showed one of Captain Vane,
@@ -66,17 +68,24 @@ const KnowledgeNode* MemoNode(int16_t j) { return NthKnowledgeNode(0, static_cas
 
 std::string DescribeMemo(int16_t j) {
     const KnowledgeNode* memo = MemoNode(j);
-    std::string text = "Memo " + std::to_string(j + 1);
-    if (!memo) return text;
+    const std::string number = std::to_string(j + 1);
+    // TRANSLATORS: a memo of the notes, by its number.
+    if (!memo) return Fill(Tr("Memo {number}"), {{"number", number}});
     const int16_t shower = static_cast<int16_t>((memo->header < 0 ? -memo->header : memo->header) - 1);
-    text += ": " + std::string(IsPlayer(shower) ? SeatPlayerName(shower) : "a player") + " showed one of ";
+    std::string cards;
     bool first = true;
     for (int16_t c = 0; c < CARD_COUNT; ++c) {
         if (memo->cell[c] <= 1 || (!Game.UseMotives && CategoryOfCard(c) == CardCategory::Motive)) continue;
-        text += (first ? "" : ", ") + CardNameOf(c);
+        cards += (first ? "" : TrC("between items of a list", ", ")) + CardNameOf(c);
         first = false;
     }
-    if (memo->header < 0) text += ", struck";
+    // TRANSLATORS: {cards} lists the memo's cards by their names ("Captain Vane, Ion Pistol, Bridge").
+    const char* pattern = Tr("Memo {number}: a player showed one of {cards}");
+    if (IsPlayer(shower)) pattern = Tr("Memo {number}: {player} showed one of {cards}");
+    std::string text =
+        Fill(pattern, {{"number", number}, {"player", SeatPlayerName(shower)}, {"cards", cards}});
+    // TRANSLATORS: {memo} is a memo of the notes ("Memo 1: Inspector Rook showed one of ...").
+    if (memo->header < 0) text = Fill(Tr("{memo}, struck"), {{"memo", text}});
     return text;
 }
 
@@ -104,14 +113,15 @@ BoxRect CursorBox(const RowPlace& place, int16_t column) {
 
 std::string DescribeCursor() {
     const std::vector<RowPlace> rows = ShownRows();
-    if (rows.empty()) return "Notes sheet";
+    if (rows.empty()) return Tr("Notes sheet");
     const RowPlace& place = rows[TheNotesCursor.row];
     if (TheNotesCursor.column < PLAYER_COLUMNS) return DescribeNotesCell(place.card, TheNotesCursor.column);
     const int16_t j = static_cast<int16_t>(TheNotesCursor.column - PLAYER_COLUMNS);
     const KnowledgeNode* memo = MemoNode(j);
     const bool inMemo = memo && memo->cell[place.card] > 1;
-    return CardNameOf(place.card) + (inMemo ? ", in " : ", not in ") + DescribeMemo(j) +
-           (inMemo ? "; Space settles the memo" : "");
+    // TRANSLATORS: the notes' cursor on a memo's box: {card} is the row's card, {memo} the memo.
+    return Fill(inMemo ? Tr("{card}, in {memo}; Space settles the memo") : Tr("{card}, not in {memo}"),
+                {{"card", CardNameOf(place.card)}, {"memo", DescribeMemo(j)}});
 }
 
 }  // namespace
@@ -164,9 +174,12 @@ void NameNotesCells() {
         const std::string memo = DescribeMemo(j);
         if (IsWindow(MemoColumns[j])) SetWindowText(MemoColumns[j], memo.c_str());
         if (j < MEMO_BUTTON_LIMIT && IsWindow(MemoButtons[j]))
-            SetAccessibleName(MemoButtons[j], ("Strike " + memo).c_str());
+            // TRANSLATORS: the button that strikes a memo, for a screen reader; {memo} is the memo.
+            SetAccessibleName(MemoButtons[j], Fill(Tr("Strike {memo}"), {{"memo", memo}}).c_str());
     }
-    if (IsWindow(Sheet)) SetAccessibleName(Sheet, ("Notes sheet, " + DescribeCursor()).c_str());
+    if (IsWindow(Sheet))
+        // TRANSLATORS: the notes sheet for a screen reader; {cursor} is the box the cursor is on.
+        SetAccessibleName(Sheet, Fill(Tr("Notes sheet, {cursor}"), {{"cursor", DescribeCursor()}}).c_str());
 }
 
 bool NotesKey(HWND dialog, WPARAM key) {

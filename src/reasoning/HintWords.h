@@ -3,6 +3,8 @@
 
 #pragma once
 // A hint in the game's words, from the names of the cards and the players.
+// Whole sentences in the language in use, with the cards as the caller's
+// card set words them.
 #include <array>
 #include <string>
 
@@ -11,6 +13,9 @@
 
 struct HintNames {
     std::array<std::string, CARD_COUNT> cards;      // as the card set names them
+    // Each card as a sentence names it in the language in use ("the Ion
+    // Pistol"); where one is empty, it is made from the name the English way.
+    std::array<std::string, CARD_COUNT> objects;
     std::array<std::string, PLAYER_COUNT> players;  // the human first
 };
 
@@ -29,6 +34,7 @@ std::string HintSentence(const HintFact& fact, const HintNames& names);
 // The line about the nearest room whose card is open (-1: none is).
 std::string OpenRoomWords(int16_t room, const HintNames& names);
 
-// A card's name as a sentence uses it: weapons and rooms take "the" unless
-// the name already begins with it; suspects and motives stand alone.
+// A card's name as a sentence uses it: its form in `objects`; else weapons
+// and rooms take "the" unless the name already begins with it, and suspects
+// and motives stand alone.
 std::string CardWords(int16_t card, const HintNames& names);

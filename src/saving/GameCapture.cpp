@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/TurnEngine.h"
+#include "language/Translate.h"
 #include "model/Invariants.h"
 #include "model/LoadedGameRules.h"
 
@@ -73,7 +74,7 @@ bool SeatsAreDistinct(const GameState& s) {
 
 // The reasons a saved game is refused, in the player's words: they never
 // tell who holds which card.
-constexpr const char* BREAKS_THE_RULES = "it breaks the rules of play";
+constexpr const char* BREAKS_THE_RULES = N_("it breaks the rules of play");
 
 bool RestoreGame(const SavedGame& saved, std::string* why) {
     const GameState before = Game;  // its settings come back when the save is refused
@@ -91,8 +92,8 @@ bool RestoreGame(const SavedGame& saved, std::string* why) {
         DealAfterOptions();
         return false;
     };
-    if (saved.state.Phase == GamePhase::Over) return refuse("the game had ended");
-    if (!SeatsAreDistinct(saved.state)) return refuse(BREAKS_THE_RULES);
+    if (saved.state.Phase == GamePhase::Over) return refuse(Tr("the game had ended"));
+    if (!SeatsAreDistinct(saved.state)) return refuse(Tr(BREAKS_THE_RULES));
     FreeKnowledgeLists();
     const GameState& s = saved.state;
     // The board's fixed squares come from its tables; only who stands where is saved.
@@ -109,13 +110,13 @@ bool RestoreGame(const SavedGame& saved, std::string* why) {
     for (KnowledgeList& head : Game.KnowledgeHeads) head = nullptr;
     for (int16_t p = 0; p < PLAYER_COUNT; ++p) {
         if (saved.knowledge[p].size() < FIRST_MEMO || !PutKnowledge(p, saved.knowledge[p]))
-            return refuse("it is damaged (a player's notes are missing)");
+            return refuse(Tr("it is damaged (a player's notes are missing)"));
     }
     RestoreGameRandom(saved.random);
     RestoreCaseLog(saved.caseLog);
     if (Game.Phase == GamePhase::ComputerPlaying)
         Game.Phase = GamePhase::TurnDue;  // played again from its start
-    if (!FirstRuleBrokenByLoadedGame().empty()) return refuse(BREAKS_THE_RULES);
+    if (!FirstRuleBrokenByLoadedGame().empty()) return refuse(Tr(BREAKS_THE_RULES));
     // The person's notes are beliefs, kept as they are, true or not.
     TakePersonsNotesAsBeliefs(!PersonsNotesAreTrue());
     // An open move goes on as the save left it: from the square the piece

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "language/Translate.h"
+
 namespace {
 
 bool Exists(const std::string& path) {
@@ -30,18 +32,19 @@ std::optional<std::string> ReadSavedFile(const std::string& path, std::string* w
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return std::nullopt;
-        if (why) *why = std::string("it cannot be opened (") + std::strerror(errno) + ")";
+        // TRANSLATORS: {reason} is the system's reason ("Permission denied").
+        if (why) *why = Fill(Tr("it cannot be opened ({reason})"), {{"reason", std::strerror(errno)}});
         return std::string();
     }
     struct stat st{};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(fd);
-        if (why) *why = "it is not a plain file";
+        if (why) *why = Tr("it is not a plain file");
         return std::string();
     }
     if (static_cast<unsigned long long>(st.st_size) > SAVED_GAME_MAX_BYTES) {
         close(fd);
-        if (why) *why = "it is far too large for a saved game";
+        if (why) *why = Tr("it is far too large for a saved game");
         return std::string();
     }
     std::string text;
@@ -51,14 +54,14 @@ std::optional<std::string> ReadSavedFile(const std::string& path, std::string* w
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             close(fd);
-            if (why) *why = "it cannot be read";
+            if (why) *why = Tr("it cannot be read");
             return std::string();
         }
         if (n == 0) break;
         text.append(buffer, static_cast<size_t>(n));
         if (text.size() > SAVED_GAME_MAX_BYTES) {
             close(fd);
-            if (why) *why = "it is far too large for a saved game";
+            if (why) *why = Tr("it is far too large for a saved game");
             return std::string();
         }
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/TurnScreen.h"
+#include "language/Translate.h"
 #include "model/LoadedGameRules.h"
 
 namespace {
@@ -70,9 +71,13 @@ struct Failure {
     std::string why;
 };
 
-const char* const CUT_SHORT = "it is cut short";
+const char* const CUT_SHORT = N_("it is cut short");
+const char* const OTHER_VERSION = N_("it was written by another version of the game");
 
-Failure DamagedAt(int line) { return Failure{"it is damaged (line " + std::to_string(line) + ")"}; }
+Failure DamagedAt(int line) {
+    // TRANSLATORS: {line} is the number of the saved game's first damaged line.
+    return Failure{Fill(Tr("it is damaged (line {line})"), {{"line", std::to_string(line)}})};
+}
 
 class Reader {
 public:
@@ -82,9 +87,9 @@ public:
 
     // The next line, which must start with `key`; its fields follow.
     void Line(const char* key) {
-        if (AtEnd()) throw Failure{CUT_SHORT};
+        if (AtEnd()) throw Failure{Tr(CUT_SHORT)};
         const size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) throw Failure{CUT_SHORT};
+        if (end == std::string_view::npos) throw Failure{Tr(CUT_SHORT)};
         line_ = text_.substr(pos_, end - pos_);
         pos_ = end + 1;
         ++lineNumber_;
@@ -229,7 +234,7 @@ SavedGame Read(Reader& r) {
     GameState& s = g.state;
     s.Suggestion = s.Solution = {-1, -1, -1, -1};
     r.Line(MAGIC);
-    if (r.N(0, INT32_MAX) != SAVED_GAME_VERSION) throw Failure{"it was written by another version of the game"};
+    if (r.N(0, INT32_MAX) != SAVED_GAME_VERSION) throw Failure{Tr(OTHER_VERSION)};
     r.Done();
     const bool motives = [&] {
         // Read ahead of its turn: the form of the memos depends on it.
@@ -452,13 +457,13 @@ std::optional<SavedGame> ParseSavedGame(std::string_view text, std::string* why)
         return std::nullopt;
     };
     // The last line carries the checksum of everything before it.
-    if (text.empty()) return fail("it is empty");
-    if (text.substr(0, std::string_view(MAGIC).size()) != MAGIC) return fail("it is not a saved game");
-    if (text.back() != '\n') return fail(CUT_SHORT);
+    if (text.empty()) return fail(Tr("it is empty"));
+    if (text.substr(0, std::string_view(MAGIC).size()) != MAGIC) return fail(Tr("it is not a saved game"));
+    if (text.back() != '\n') return fail(Tr(CUT_SHORT));
     const size_t lastStart = text.rfind('\n', text.size() - 2);
     const size_t bodyEnd = lastStart == std::string_view::npos ? 0 : lastStart + 1;
     const std::string_view last = text.substr(bodyEnd, text.size() - 1 - bodyEnd);
-    if (last.size() != 14 || last.substr(0, 6) != "crc32 ") return fail(CUT_SHORT);
+    if (last.size() != 14 || last.substr(0, 6) != "crc32 ") return fail(Tr(CUT_SHORT));
     uint32_t crc = 0;
     const auto [ptr, ec] = std::from_chars(last.data() + 6, last.data() + last.size(), crc, 16);
     const std::string_view body = text.substr(0, bodyEnd);
@@ -471,12 +476,12 @@ std::optional<SavedGame> ParseSavedGame(std::string_view text, std::string* why)
         Reader head(body);
         try {
             head.Line(MAGIC);
-            if (head.N(0, INT32_MAX) != SAVED_GAME_VERSION) return fail("it was written by another version of the game");
+            if (head.N(0, INT32_MAX) != SAVED_GAME_VERSION) return fail(Tr(OTHER_VERSION));
         } catch (const Failure& f) {
             return fail(f.why);
         }
     }
-    if (Crc32(body) != crc) return fail("it is damaged (its checksum does not match)");
+    if (Crc32(body) != crc) return fail(Tr("it is damaged (its checksum does not match)"));
     Reader r(body);
     try {
         SavedGame g = Read(r);

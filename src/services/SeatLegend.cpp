@@ -4,6 +4,7 @@
 #include "SeatLegend.h"
 
 #include "LoadedModules.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
@@ -14,9 +15,18 @@ const char* SeatPlayerName(int16_t seat) {
 }
 
 const char* PieceColourName(int16_t piece) {
-    constexpr const char* names[] = {"red", "blue", "green", "yellow"};
-    if (piece < PIECE_BITMAP_FIRST || piece > PIECE_BITMAP_LAST) return "";
-    return names[piece - PIECE_BITMAP_FIRST];
+    switch (piece - PIECE_BITMAP_FIRST) {
+        case 0:
+            return TrC("a piece's colour", "red");
+        case 1:
+            return TrC("a piece's colour", "blue");
+        case 2:
+            return TrC("a piece's colour", "green");
+        case 3:
+            return TrC("a piece's colour", "yellow");
+        default:
+            return "";
+    }
 }
 
 std::string SeatCharacterName(int16_t seat) {
@@ -30,10 +40,19 @@ std::string SeatCharacterName(int16_t seat) {
 
 std::string DescribeSeatPiece(int16_t seat) {
     if (seat < 0 || seat >= PLAYER_COUNT) return {};
-    std::string text = "Piece " + std::to_string(seat + 1) + ", " + SeatPlayerName(seat);
     const char* colour = PieceColourName(Game.Players[seat].piece);
     const std::string character = SeatCharacterName(seat);
-    if (*colour) text += std::string(": ") + colour;
-    if (!character.empty()) text += (*colour ? ", plays " : ": plays ") + character;
-    return text;
+    // TRANSLATORS: a piece for a screen reader: {number} is its seat, {player} its player's name.
+    const char* pattern = Tr("Piece {number}, {player}");
+    if (*colour && !character.empty())
+        // TRANSLATORS: {colour} is the piece's colour ("blue"), {character} the character it plays.
+        pattern = Tr("Piece {number}, {player}: {colour}, plays {character}");
+    else if (*colour)
+        pattern = Tr("Piece {number}, {player}: {colour}");
+    else if (!character.empty())
+        pattern = Tr("Piece {number}, {player}: plays {character}");
+    return Fill(pattern, {{"number", std::to_string(seat + 1)},
+                          {"player", SeatPlayerName(seat)},
+                          {"colour", colour},
+                          {"character", character}});
 }

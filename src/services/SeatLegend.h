@@ -10,7 +10,8 @@
 
 // The name of the player in the seat (0 the human, 1..3 the computers).
 const char* SeatPlayerName(int16_t seat);
-// "red", "blue", "green" or "yellow" for the piece bitmaps 31..34, else "".
+// "red", "blue", "green" or "yellow", in the language in use, for the piece
+// bitmaps 31..34, else "".
 const char* PieceColourName(int16_t piece);
 // The name of the character the seat plays, from the card set ("" when the
 // card set lacks it).

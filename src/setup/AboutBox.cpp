@@ -9,6 +9,7 @@
 #include "CardSetStem.h"
 #include "CardViewers.h"
 #include "VestrelVersion.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/BitmapDrawing.h"
@@ -28,10 +29,8 @@ constexpr COLORREF FOOTER_COLOR = RGB(10, 14, 32);
 constexpr COLORREF VERSION_COLOR = RGB(240, 200, 110);  // the title's gold
 constexpr COLORREF WORDS_COLOR = RGB(214, 224, 242);
 
-char AboutText[STEM_BY_AUTHOR_SIZE];
+std::string AboutText;
 
-// What the picture says, for a screen reader (the eye reads it off the picture).
-constexpr char PICTURE_WORDS[] = "Vestrel, a game of deduction among the stars.";
 constexpr int PICTURE_WORDS_ID = 300;
 constexpr int CARD_SET_LINE_ID = 301;
 
@@ -40,25 +39,21 @@ constexpr int VERSION_ID = 302;
 constexpr int COPYRIGHT_ID = 303;
 constexpr int LICENCE_ID = 304;
 constexpr int CREDITS_ID = 305;
-struct FooterLine {
-    int id;
-    const char* text;
-};
-constexpr FooterLine FOOTER_LINES[] = {
-    {VERSION_ID, "Vestrel " VESTREL_VERSION},
-    {COPYRIGHT_ID, "Copyright \xC2\xA9 " VESTREL_RELEASE_YEAR " The Vestrel developers"},
-    {LICENCE_ID,
-     "This game is free software under the GNU General Public License, version 3 or later; "
-     "it comes with no warranty."},
-    {CREDITS_ID,
-     "Icons made by Lorc, Delapouite, Skoll and other contributors of game-icons.net (CC BY 3.0); "
-     "Fluent Emoji \xC2\xA9 Microsoft Corporation (MIT licence)."},
-};
 
-void BuildAboutText() { StemCardsByAuthor(AboutText); }
+void BuildAboutText() { AboutText = StemCardsByAuthor(); }
 
+// The version line is the game's name and number alone.
 void WriteFooter(HWND dialog) {
-    for (const FooterLine& line : FOOTER_LINES) SetDlgItemText(dialog, line.id, line.text);
+    SetDlgItemText(dialog, VERSION_ID, "Vestrel " VESTREL_VERSION);
+    // TRANSLATORS: {year} is the year of the release.
+    const char* copyright = Tr("Copyright \xC2\xA9 {year} The Vestrel developers");
+    SetDlgItemText(dialog, COPYRIGHT_ID, Fill(copyright, {{"year", VESTREL_RELEASE_YEAR}}).c_str());
+    SetDlgItemText(dialog, LICENCE_ID,
+                   Tr("This game is free software under the GNU General Public License, version 3 or later; "
+                      "it comes with no warranty."));
+    SetDlgItemText(dialog, CREDITS_ID,
+                   Tr("Icons made by Lorc, Delapouite, Skoll and other contributors of game-icons.net "
+                      "(CC BY 3.0); Fluent Emoji \xC2\xA9 Microsoft Corporation (MIT licence)."));
 }
 
 // The footer's words are light on its night blue, which shows through them.
@@ -73,11 +68,14 @@ INT_PTR FooterColors(WPARAM wParam, LPARAM lParam) {
 // Unseen controls over the picture and over the card set's line, named with
 // what they show; clear of the OK button below them.
 void NameAbout(HWND dialog) {
-    SetAccessibleName(dialog, "About Vestrel");
-    CreateWindow("static", PICTURE_WORDS, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 0, 0, 438, 130, dialog,
-                 PICTURE_WORDS_ID, nullptr, nullptr);
-    CreateWindow("static", AboutText, WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, LINE_CENTER_X - LINE_MAX_WIDTH / 2,
-                 LINE_TOP_Y, LINE_MAX_WIDTH, 20, dialog, CARD_SET_LINE_ID, nullptr, nullptr);
+    SetAccessibleName(dialog, Tr("About Vestrel"));
+    // What the picture says, for a screen reader (the eye reads it off the picture).
+    CreateWindow("static", Tr("Vestrel, a game of deduction among the stars."),
+                 WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 0, 0, 438, 130, dialog, PICTURE_WORDS_ID, nullptr,
+                 nullptr);
+    CreateWindow("static", AboutText.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW,
+                 LINE_CENTER_X - LINE_MAX_WIDTH / 2, LINE_TOP_Y, LINE_MAX_WIDTH, 20, dialog, CARD_SET_LINE_ID,
+                 nullptr, nullptr);
 }
 
 int TextWidth(HDC hdc, const std::string& text) {
@@ -88,7 +86,7 @@ int TextWidth(HDC hdc, const std::string& text) {
 
 // The text as it fits the band: whole, or cut at its end with an ellipsis
 // (never inside a UTF-8 character).
-std::string FitLine(HDC hdc, const char* text) {
+std::string FitLine(HDC hdc, const std::string& text) {
     std::string line = text;
     if (TextWidth(hdc, line) <= LINE_MAX_WIDTH) return line;
     while (!line.empty()) {

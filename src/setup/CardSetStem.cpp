@@ -3,8 +3,7 @@
 
 #include "CardSetStem.h"
 
-#include <cstdio>
-
+#include "language/Translate.h"
 #include "modules/ModuleIds.h"
 #include "platform/Modules.h"
 #include "platform/Windows.h"
@@ -19,15 +18,16 @@ void MakeCardSetStem(const char* fileName, char (&stem)[CARDSET_WIDTH]) {
     stem[n] = '\0';
 }
 
-void LoadCardSetAuthor(char* buffer, int size) {
-    if (LoadString(CardSetModule, CARDSET_AUTHOR_STRING, buffer, size) == 0)
-        std::snprintf(buffer, static_cast<size_t>(size), "%s", UNKNOWN_AUTHOR);
+bool LoadCardSetAuthor(char* buffer, int size) {
+    return LoadString(CardSetModule, CARDSET_AUTHOR_STRING, buffer, size) != 0;
 }
 
-void StemCardsByAuthor(char (&line)[STEM_BY_AUTHOR_SIZE]) {
+std::string StemCardsByAuthor() {
     char stem[CARDSET_WIDTH];
     MakeCardSetStem(Game.CardSetFile, stem);
     char author[CARDSET_AUTHOR_WIDTH];
-    LoadCardSetAuthor(author, sizeof author);
-    wsprintf(line, "%s%s%s", stem, CARDS_BY, author);
+    if (LoadCardSetAuthor(author, sizeof author))
+        // TRANSLATORS: {set} is a card set's name in capitals ("STARSHIP"), {author} who made it.
+        return Fill(Tr("{set} cards by {author}"), {{"set", stem}, {"author", author}});
+    return Fill(Tr("{set} cards by unknown"), {{"set", stem}});
 }

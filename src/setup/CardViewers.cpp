@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CardSetStem.h"
+#include "language/Translate.h"
 #include "model/Cards.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
@@ -19,13 +20,13 @@ namespace {
 constexpr int16_t ROOM_CATEGORY = 3;
 
 constexpr int FIRST_CARD_NAME = 300;  // the unseen controls naming the cards
-const char* const CategoryNames[] = {"Characters", "Weapons", "Motives", "Locations"};
+// TRANSLATORS: a card viewer's title; {set} is the card set and its author ("STARSHIP cards by ...").
+const char* const CaptionPatterns[] = {N_("Characters: {set}"), N_("Weapons: {set}"), N_("Motives: {set}"),
+                                       N_("Locations: {set}")};
 
 // The kind of card shown, then the card set and its author.
 void ShowCaption(HWND dialog) {
-    char stem[STEM_BY_AUTHOR_SIZE];
-    StemCardsByAuthor(stem);
-    SetWindowText(dialog, (std::string(CategoryNames[ViewCategory]) + ": " + stem).c_str());
+    SetWindowText(dialog, Fill(Tr(CaptionPatterns[ViewCategory]), {{"set", StemCardsByAuthor()}}).c_str());
 }
 
 // Rooms: five above and four below, the lower row set in by half a card.

@@ -3,6 +3,7 @@
 
 // The hand viewer: the human's dealt cards.
 #include "CardViewers.h"
+#include "language/Translate.h"
 #include "model/Cards.h"
 #include "model/GameState.h"
 #include "modules/ModuleDialogs.h"
@@ -69,6 +70,6 @@ void ShowHandDialog(HWND owner) {
     // A screens module without the template (a damaged file) shows nothing
     // rather than fail later: the player is told.
     if (RunModuleDialog(ScreensModule, SHOWHAND_TEMPLATE, owner, SHOWHANDPROC) < 0)
-        MessageBox(owner, "Your hand cannot be shown: the screens have no hand viewer.", "Vestrel",
+        MessageBox(owner, Tr("Your hand cannot be shown: the screens have no hand viewer."), "Vestrel",
                    MB_ICONEXCLAMATION);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "OptionsDialog.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleLoading.h"
 #include "platform/Windows.h"
@@ -21,8 +22,9 @@ constexpr const char* BOX_CAPTION = "Vestrel";
 // The box also says what is wrong with the file ("picture 31 is missing"),
 // whole: a missing file's reason names the folders looked in.
 void SayNotLoaded(HWND dialog, const char* name, const std::string& problem) {
-    const std::string text =
-        std::string("Cards not loaded: ") + name + ": " + problem + "\nThe cards in play stay.";
+    // TRANSLATORS: {file} is a card set's file, {problem} what is wrong with it ("picture 31 is missing").
+    const char* pattern = Tr("Cards not loaded: {file}: {problem}\nThe cards in play stay.");
+    const std::string text = Fill(pattern, {{"file", name}, {"problem", problem}});
     MessageBox(dialog, text.c_str(), BOX_CAPTION, MB_ICONEXCLAMATION);
 }
 
@@ -56,10 +58,12 @@ void TakeSelectedCardSet(HWND dialog, HWND owner) {
     if (length < 0) return;
     // Never cut into another file's name: a name that cannot be kept whole is refused.
     if (length >= CARDSET_WIDTH) {
-        char text[96];
-        wsprintf(text, "Cards not loaded: the file name is longer than %d bytes.\nThe cards in play stay.",
-                 CARDSET_WIDTH - 1);
-        MessageBox(dialog, text, BOX_CAPTION, MB_ICONEXCLAMATION);
+        const std::string text =
+            Fill(TrN("Cards not loaded: the file name is longer than {count} byte.\nThe cards in play stay.",
+                     "Cards not loaded: the file name is longer than {count} bytes.\nThe cards in play stay.",
+                     CARDSET_WIDTH - 1),
+                 {{"count", std::to_string(CARDSET_WIDTH - 1)}});
+        MessageBox(dialog, text.c_str(), BOX_CAPTION, MB_ICONEXCLAMATION);
         return;
     }
 

@@ -7,6 +7,7 @@
 
 #include "OptionsDialog.h"
 #include "Scores.h"
+#include "language/Translate.h"
 #include "model/Cards.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
@@ -79,12 +80,14 @@ void NameCharacterButtons(HWND dialog, HINSTANCE cardSet) {
 // The fields say what they are for: their labels on the dialog are a group's
 // title or a bare seat number.
 void NameFields(HWND dialog) {
-    SetAccessibleName(GetDlgItem(dialog, PLAYER_NAME_BOX), "Player Name");
+    SetAccessibleName(GetDlgItem(dialog, PLAYER_NAME_BOX), Tr("Player Name"));
     for (int p = 1; p < PLAYER_COUNT; ++p) {
-        const std::string name = "Computer player " + std::to_string(p + 1) + "'s name";
+        // TRANSLATORS: a name field for a screen reader; {number} is the seat, 2 to 4.
+        const char* pattern = Tr("Computer player {number}'s name");
+        const std::string name = Fill(pattern, {{"number", std::to_string(p + 1)}});
         SetAccessibleName(GetDlgItem(dialog, FIRST_COMPUTER_NAME_FIELD + p - 1), name.c_str());
     }
-    SetAccessibleName(GetDlgItem(dialog, CARDSET_LIST), "Card Set to Load");
+    SetAccessibleName(GetDlgItem(dialog, CARDSET_LIST), Tr("Card Set to Load"));
 }
 
 OptionChoices FillOptionsDialog(HWND dialog) {

@@ -3,7 +3,10 @@
 
 // The three play options of the options dialog: each takes effect and is
 // saved the moment its box is clicked; Cancel does not undo them.
+#include <string>
+
 #include "OptionsDialog.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "modules/ModuleLoading.h"
@@ -32,10 +35,11 @@ void ToggleMotives(HWND dialog) {
     HINSTANCE other = LoadScreensModule(DataDir, wanted);
     if (!IsModuleHandle(other)) {
         Mark(dialog, MOTIVES_BOX, Game.UseMotives);
-        char text[80];
-        wsprintf(text, "Screens not loaded: %s\nMotives stay %s.",
-                 wanted ? MOTIVES_SCREENS_FILE : STANDARD_SCREENS_FILE, wanted ? "off" : "on");
-        MessageBox(dialog, text, "Vestrel", MB_ICONEXCLAMATION);
+        // TRANSLATORS: {file} is the screens' file name.
+        const std::string text = Fill(wanted ? Tr("Screens not loaded: {file}\nMotives stay off.")
+                                             : Tr("Screens not loaded: {file}\nMotives stay on."),
+                                      {{"file", wanted ? MOTIVES_SCREENS_FILE : STANDARD_SCREENS_FILE}});
+        MessageBox(dialog, text.c_str(), "Vestrel", MB_ICONEXCLAMATION);
         return;
     }
     Game.UseMotives = wanted ? 1 : 0;

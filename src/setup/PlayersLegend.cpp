@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "language/Translate.h"
+#include "model/Cards.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/NumberedPieces.h"
@@ -19,14 +21,22 @@ constexpr int FIRST_PIECE_Y = 14;
 constexpr int LINE_STEP = 40;
 constexpr int FIRST_PIECE_PICTURE = 3134;  // 3134..3137
 
+// "blue piece"; "piece" for a piece of no known colour.
+const char* PieceWords(int16_t piece) {
+    static const char* const phrases[] = {N_("red piece"), N_("blue piece"), N_("green piece"),
+                                          N_("yellow piece")};
+    if (piece < PIECE_RED || piece > PIECE_YELLOW) return TrC("a player's piece", "piece");
+    return Tr(phrases[piece - PIECE_RED]);
+}
+
 // "2  Inspector Rook" over "blue piece, plays <character>".
 std::string LineOf(int16_t seat) {
-    std::string line = std::to_string(seat + 1) + "  " + SeatPlayerName(seat) + "\n";
-    const char* colour = PieceColourName(Game.Players[seat].piece);
-    line += *colour ? std::string(colour) + " piece" : std::string("piece");
+    const std::string line = std::to_string(seat + 1) + "  " + SeatPlayerName(seat) + "\n";
+    const char* piece = PieceWords(Game.Players[seat].piece);
     const std::string character = SeatCharacterName(seat);
-    if (!character.empty()) line += ", plays " + character;
-    return line;
+    if (character.empty()) return line + piece;
+    // TRANSLATORS: {piece} is a piece by its colour ("blue piece"), {character} the character it plays.
+    return line + Fill(Tr("{piece}, plays {character}"), {{"piece", piece}, {"character", character}});
 }
 
 void InitLegend(HWND dialog) {

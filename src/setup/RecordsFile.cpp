@@ -13,6 +13,7 @@
 
 #include "RecordsFileOpen.h"
 #include "files/SafeWrite.h"
+#include "language/Translate.h"
 #include "platform/Utf8.h"
 #include "services/Settings.h"
 
@@ -111,13 +112,13 @@ bool ReadWhole(FILE* file, std::string* bytes, std::string* why) {
         const size_t n = std::fread(buffer, 1, sizeof buffer, file);
         bytes->append(buffer, n);
         if (bytes->size() > MAX_RECORDS_FILE_BYTES) {
-            *why = "the file is far too large for a records file";
+            *why = Tr("the file is far too large for a records file");
             return false;
         }
         if (n < sizeof buffer) break;
     }
     if (std::ferror(file)) {
-        *why = "the file cannot be read to its end";
+        *why = Tr("the file cannot be read to its end");
         return false;
     }
     return true;
@@ -288,16 +289,19 @@ bool ApplyScoreAction(const char* path, const char* name, ScoreAction action, in
 }
 
 std::string SpokenScoreLine(const ScoreRecord& record) {
-    static constexpr const char* Levels[] = {"Novice", "Intermediate", "Expert"};
     char name[RECORD_NAME_BYTES];
     RecordName(record, name);
-    std::string line = std::string(name) + " \u2014 ";
-    for (int level = 0; level < 3; ++level) {
-        line += std::string(level ? "; " : "") + Levels[level] + ": " + std::to_string(record.wins[level]) +
-                " won, " + std::to_string(record.losses[level]) + " lost, " + std::to_string(record.wrongs[level]) +
-                " wrong";
-    }
-    return line;
+    std::string results[3];
+    for (int level = 0; level < 3; ++level)
+        // TRANSLATORS: a player's games at one level: how many won, lost and lost by a wrong accusation.
+        results[level] = Fill(Tr("{won} won, {lost} lost, {wrong} wrong"),
+                              {{"won", std::to_string(record.wins[level])},
+                               {"lost", std::to_string(record.losses[level])},
+                               {"wrong", std::to_string(record.wrongs[level])}});
+    // TRANSLATORS: a line of the players' records for a screen reader; {name} is the player's name.
+    const char* line = Tr("{name} \u2014 Novice: {novice}; Intermediate: {intermediate}; Expert: {expert}");
+    return Fill(
+        line, {{"name", name}, {"novice", results[0]}, {"intermediate", results[1]}, {"expert", results[2]}});
 }
 
 void FormatScoreLine(const ScoreRecord& record, char (&line)[SCORE_LINE_WIDTH]) {

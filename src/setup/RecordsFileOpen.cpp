@@ -4,6 +4,7 @@
 #include "RecordsFileOpen.h"
 
 #include "files/SafeWrite.h"
+#include "language/Translate.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -52,9 +53,9 @@ bool StillTheFile(int fd, const char* path) {
 }
 
 std::string OpenProblem(int code, RecordsAccess access) {
-    if (code == ELOOP) return "it is a symbolic link, which the game does not follow";
+    if (code == ELOOP) return Tr("it is a symbolic link, which the game does not follow");
     if (access != RecordsAccess::Read && (code == EACCES || code == EPERM || code == EROFS))
-        return "the file or its folder may not be written";
+        return Tr("the file or its folder may not be written");
     return std::strerror(code);
 }
 
@@ -81,18 +82,18 @@ FILE* OpenRecordsFile(const char* path, RecordsAccess access, std::string* why) 
             continue;
         }
         if (!IsPlainFile(fd)) {
-            problem = "not a plain file";
+            problem = Tr("not a plain file");
         } else if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
             problem = std::strerror(errno);
         } else if (!Lock(fd, access == RecordsAccess::Read ? LOCK_SH : LOCK_EX)) {
-            problem = "kept locked by another program";
+            problem = Tr("kept locked by another program");
         } else if (StillTheFile(fd, path)) {
             file = fdopen(fd, "rb");
             if (!file) problem = std::strerror(errno);
         }
         if (!file) close(fd);
     }
-    if (!file && !missing && problem.empty()) problem = "it keeps being replaced by another program";
+    if (!file && !missing && problem.empty()) problem = Tr("it keeps being replaced by another program");
     if (why) *why = problem;
     return file;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "platform/Dialogs.h"
@@ -37,8 +38,10 @@ bool ReadRecordsOrSayWhy(HWND owner, std::vector<ScoreRecord>* records) {
     std::string why;
     if (ReadPlayerRecords(RecordsPath, records, &why)) return true;
     if (!why.empty()) {
-        const std::string text = "Players records not read: " + std::string(RecordsPath) + ": " + why +
-                                 "\nResults are not counted while the file cannot be read.";
+        // TRANSLATORS: {file} is the records file's path, {problem} why it cannot be read.
+        const std::string text = Fill(Tr("Players records not read: {file}: {problem}\nResults are not "
+                                         "counted while the file cannot be read."),
+                                      {{"file", RecordsPath}, {"problem", why}});
         MessageBox(owner, text.c_str(), "Vestrel", MB_ICONEXCLAMATION);
     }
     return false;
@@ -72,7 +75,7 @@ void InitScores(HWND dialog) {
     SendDlgItemMessage(dialog, SCORES_LIST, LB_SETTABSTOPS, std::size(SCORE_TAB_STOPS),
                        reinterpret_cast<LPARAM>(SCORE_TAB_STOPS));
     FillScoresList(dialog, SCORES_LIST);
-    SetAccessibleName(GetDlgItem(dialog, SCORES_LIST), "Players' records");
+    SetAccessibleName(GetDlgItem(dialog, SCORES_LIST), Tr("Players' records"));
     EnableScoreButtons(dialog);
 }
 

@@ -14,10 +14,18 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "StatisticsSentences.h"
+#include "language/Translate.h"
 
 namespace {
+
+// A text of the game's, in the player's language (UTF-8).
+QString Words(const char* text) { return QString::fromUtf8(text); }
+
+QString Words(const std::string& text) { return QString::fromStdString(text); }
 
 // Calm, and far apart in lightness: the line and wins dark, the rest lighter.
 const QColor INK(0x1F, 0x2A, 0x44);
@@ -116,23 +124,26 @@ QValueAxis* CountAxis(const QString& title, double most) {
 }  // namespace
 
 QChart* WinRateChart(const HistorySummary& s) {
-    QChart* chart = NewChart(QStringLiteral("Win rate over time"));
+    QChart* chart = NewChart(Words(Tr("Win rate over time")));
     const double games = static_cast<double>(std::max<std::size_t>(s.finishedWon.size(), 1));
-    auto* x = ValueAxis(QStringLiteral("Finished game"), 0.5, games + 0.5, "%d");
-    auto* y = ValueAxis(QStringLiteral("Won (%)"), -8, 108, "%d");
+    auto* x = ValueAxis(Words(Tr("Finished game")), 0.5, games + 0.5, "%d");
+    auto* y = ValueAxis(Words(Tr("Won (%)")), -8, 108, "%d");
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(0);
     y->setTickInterval(25);
     // Each game a mark: a won game a full disc on top, any other an open square at the foot.
-    auto* won = Marks(QStringLiteral("Won"), QScatterSeries::MarkerShapeCircle, QBrush(INK));
-    auto* notWon = Marks(QStringLiteral("Not won"), QScatterSeries::MarkerShapeRectangle, QBrush(Qt::white));
+    auto* won = Marks(Words(TrC("a game's result", "Won")), QScatterSeries::MarkerShapeCircle, QBrush(INK));
+    auto* notWon = Marks(Words(TrC("a game's result", "Not won")), QScatterSeries::MarkerShapeRectangle,
+                         QBrush(Qt::white));
     QList<QPointF> up, down;
     for (std::size_t i : ThinnedIndices(s.finishedWon.size(), MOST_GAME_MARKS))
         (s.finishedWon[i] ? up : down)
             .append(QPointF(static_cast<double>(i + 1), s.finishedWon[i] ? 100 : 0));
     won->replace(up);
     notWon->replace(down);
-    Attach(chart, Line(s.rollingRate, 100, QStringLiteral("Rolling win rate (last %1)").arg(ROLLING_WINDOW)),
+    // TRANSLATORS: {count} is how many games the rate is taken over.
+    const char* rolling = Tr("Rolling win rate (last {count})");
+    Attach(chart, Line(s.rollingRate, 100, Words(Fill(rolling, {{"count", std::to_string(ROLLING_WINDOW)}}))),
            x, y);
     Attach(chart, won, x, y);
     Attach(chart, notWon, x, y);
@@ -141,8 +152,8 @@ QChart* WinRateChart(const HistorySummary& s) {
 }
 
 QChart* RoundsChart(const HistorySummary& s) {
-    QChart* chart = NewChart(QStringLiteral("Rounds per won game"));
-    auto* set = Bars(QStringLiteral("Won games"), QBrush(WON_FILL), INK);
+    QChart* chart = NewChart(Words(Tr("Rounds per won game")));
+    auto* set = Bars(Words(Tr("Won games")), QBrush(WON_FILL), INK);
     QStringList categories;
     int roundsPerBar = 1;  // rounds per bar
     if (!s.roundsOfWins.empty()) {
@@ -167,15 +178,19 @@ QChart* RoundsChart(const HistorySummary& s) {
     ShowValues(series);
     auto* x = new QBarCategoryAxis;
     x->append(categories);
-    x->setTitleText(roundsPerBar == 1 ? QStringLiteral("Rounds")
-                                : QStringLiteral("Rounds (each bar %1 rounds, from the number beneath it)").arg(roundsPerBar));
+    x->setTitleText(roundsPerBar == 1
+                        ? Words(Tr("Rounds"))
+                        : Words(Fill(TrN("Rounds (each bar {count} round, from the number beneath it)",
+                                         "Rounds (each bar {count} rounds, from the number beneath it)",
+                                         static_cast<uint64_t>(roundsPerBar)),
+                                     {{"count", std::to_string(roundsPerBar)}})));
     x->setTitleFont(ChartFont());
     x->setLabelsFont(ChartFont(-2));
     x->setLabelsColor(INK);
     x->setTitleBrush(INK);
     double most = 0;
     for (int i = 0; i < set->count(); ++i) most = std::max(most, set->at(i));
-    auto* y = CountAxis(QStringLiteral("Won games"), most);
+    auto* y = CountAxis(Words(Tr("Won games")), most);
     // The numbers stay level: turned upright, the chart's narrow foot cut
     // them to an ellipsis. Wide ranges are grouped into few enough bars for
     // their labels to fit side by side.
@@ -185,26 +200,30 @@ QChart* RoundsChart(const HistorySummary& s) {
 }
 
 QChart* RoundsTrendChart(const HistorySummary& s) {
-    QChart* chart = NewChart(QStringLiteral("Rounds per won game, in order"));
+    QChart* chart = NewChart(Words(Tr("Rounds per won game, in order")));
     const double wins = static_cast<double>(std::max<std::size_t>(s.roundsTrend.size(), 1));
     double most = 0;
     for (double r : s.roundsTrend) most = std::max(most, r);
-    auto* x = ValueAxis(QStringLiteral("Won game"), 0.5, wins + 0.5, "%d");
-    auto* y = CountAxis(QStringLiteral("Rounds"), most);
-    Attach(chart,
-           Line(s.roundsTrend, 1, QStringLiteral("Average of the last %1 won games").arg(ROLLING_WINDOW)), x,
-           y);
+    auto* x = ValueAxis(Words(Tr("Won game")), 0.5, wins + 0.5, "%d");
+    auto* y = CountAxis(Words(Tr("Rounds")), most);
+    const QString average =
+        Words(Fill(TrN("Average of the last {count} won game", "Average of the last {count} won games",
+                       static_cast<uint64_t>(ROLLING_WINDOW)),
+                   {{"count", std::to_string(ROLLING_WINDOW)}}));
+    Attach(chart, Line(s.roundsTrend, 1, average), x, y);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     return chart;
 }
 
 QChart* LevelsChart(const HistorySummary& s) {
-    QChart* chart = NewChart(QStringLiteral("Results by level"));
+    QChart* chart = NewChart(Words(Tr("Results by level")));
     QBarSet* sets[] = {
-        Bars(QStringLiteral("Won"), QBrush(WON_FILL), INK),
-        Bars(QStringLiteral("Lost"), QBrush(LOST_INK, Qt::BDiagPattern), LOST_INK),
-        Bars(QStringLiteral("Wrong accusation"), QBrush(WRONG_INK, Qt::CrossPattern), WRONG_INK),
-        Bars(QStringLiteral("Abandoned"), QBrush(ABANDONED_INK, Qt::Dense6Pattern), ABANDONED_INK),
+        Bars(Words(TrC("a game's result", "Won")), QBrush(WON_FILL), INK),
+        Bars(Words(TrC("a game's result", "Lost")), QBrush(LOST_INK, Qt::BDiagPattern), LOST_INK),
+        Bars(Words(TrC("a game's result", "Wrong accusation")), QBrush(WRONG_INK, Qt::CrossPattern),
+             WRONG_INK),
+        Bars(Words(TrC("a game's result", "Abandoned")), QBrush(ABANDONED_INK, Qt::Dense6Pattern),
+             ABANDONED_INK),
     };
     auto* series = new QBarSeries;
     double most = 0;
@@ -219,10 +238,10 @@ QChart* LevelsChart(const HistorySummary& s) {
     series->setBarWidth(0.85);
     ShowValues(series);
     auto* x = new QBarCategoryAxis;
-    for (int level = 0; level < 3; ++level) x->append(QString::fromUtf8(LevelName(level)));
+    for (int level = 0; level < 3; ++level) x->append(Words(LevelName(level)));
     x->setLabelsFont(ChartFont());
     x->setLabelsColor(INK);
-    auto* y = CountAxis(QStringLiteral("Games"), most);
+    auto* y = CountAxis(Words(Tr("Games")), most);
     Attach(chart, series, x, y);
     return chart;
 }

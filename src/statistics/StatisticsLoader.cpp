@@ -6,14 +6,18 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <string>
 
 #include "StatisticsModuleApi.h"
 #include "StatisticsWindow.h"
+#include "language/LanguageChoice.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
+#include "services/Language.h"
 #include "services/Paths.h"
 
 // Set by the build from the installation's layout.
@@ -23,7 +27,7 @@
 
 namespace {
 
-constexpr const char* CAPTION = "Statistics";
+constexpr qint64 MAX_CATALOGUE_BYTES = 16 << 20;
 
 ExportFileChooser Chooser;
 
@@ -33,7 +37,23 @@ bool AnswerExportFile(std::string* file) {
     return true;
 }
 
-const StatisticsHost Host = {MessageBox, MessageBoxWithDetail, IsWindow, PlaceBeside, AnswerExportFile};
+std::string Language() { return LanguageInUse(); }
+
+// The catalogue the program speaks, read again from the file it came from;
+// empty for English, or when it cannot be read (the window is then English).
+std::string CatalogueBytes() {
+    const std::string& language = LanguageInUse();
+    const std::string folder = LocaleFolder();
+    if (language == ENGLISH || folder.empty()) return {};
+    const QString path = QString::fromStdString(folder + language + "/LC_MESSAGES/vestrel.mo");
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MAX_CATALOGUE_BYTES)
+        return {};
+    return file.read(MAX_CATALOGUE_BYTES).toStdString();
+}
+
+const StatisticsHost Host = {MessageBox, MessageBoxWithDetail, IsWindow, PlaceBeside, AnswerExportFile,
+                             Language,   CatalogueBytes};
 
 // Beside the program in a build or an unpacked copy, else where the
 // installation puts it relative to the program. Both absolute: no search of
@@ -63,7 +83,8 @@ bool LoadModule(std::string* why) {
     auto entry = reinterpret_cast<Entry>(dlsym(handle, STATISTICS_MODULE_ENTRY));
     const StatisticsModule* found = entry ? entry() : nullptr;
     if (!found || found->version != STATISTICS_MODULE_VERSION) {
-        *why = file + " belongs to another version of the game";
+        // TRANSLATORS: {file} is the path of the Statistics window's part of the game.
+        *why = Fill(Tr("{file} belongs to another version of the game"), {{"file", file}});
         dlclose(handle);
         return false;
     }
@@ -80,8 +101,9 @@ void OpenStatisticsWindow(HWND owner) {
 void OpenStatisticsWindowOf(HWND owner, const std::string& historyPath, const std::string& player) {
     std::string why;
     if (!LoadModule(&why)) {
-        MessageBoxWithDetail(owner, "The Statistics window cannot be opened: its part of the game is missing or damaged.",
-                             CAPTION, MB_OK | MB_ICONEXCLAMATION, why.c_str());
+        MessageBoxWithDetail(
+            owner, Tr("The Statistics window cannot be opened: its part of the game is missing or damaged."),
+            Tr("Statistics"), MB_OK | MB_ICONEXCLAMATION, why.c_str());
         return;
     }
     Loaded->open(&Host, owner, historyPath.c_str(), player.c_str());

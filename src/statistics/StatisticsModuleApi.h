@@ -23,6 +23,11 @@ struct StatisticsHost {
     // do): true with the file, an empty one for "write nothing". False lets
     // the player choose in a save-file dialog.
     bool (*answerExportFile)(std::string* file);
+    // The language the program speaks ("en": English), and the bytes of its
+    // catalogue (empty for English). The module holds a copy of the language
+    // layer of its own, which reads the same catalogue.
+    std::string (*language)();
+    std::string (*catalogueBytes)();
 };
 
 // The window's commands, as the module gives them.
@@ -35,7 +40,7 @@ struct StatisticsModule {
     bool (*hasGames)();  // waits for the history too
 };
 
-inline constexpr int STATISTICS_MODULE_VERSION = 2;
+inline constexpr int STATISTICS_MODULE_VERSION = 3;
 inline constexpr const char* STATISTICS_MODULE_FILE = "vestrel-statistics.so";
 inline constexpr const char* STATISTICS_MODULE_ENTRY = "VestrelStatisticsModule";
 

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The Statistics window's figures in whole sentences: shown under each chart
-// and given to a screen reader as the chart's description. No Qt here.
+// The Statistics window's figures in whole sentences, in the player's
+// language: shown under each chart and given to a screen reader as the
+// chart's description. No Qt here.
 #include <string>
 
 #include "history/HistorySummary.h"
 
-// "Novice", "Intermediate", "Expert".
+// "Novice", "Intermediate", "Expert"; "Any level" for any other.
 const char* LevelName(int level);
 
 // "Win rate: 34 of 80 finished games won (42 %); the last 10 games: 6 won."

@@ -27,24 +27,49 @@
 #include "StatisticsSentences.h"
 #include "files/SafeWrite.h"
 #include "history/HistoryFile.h"
+#include "language/Catalogue.h"
+#include "language/LanguageChoice.h"
+#include "language/Translate.h"
 #include "platform/Styles.h"
 
 namespace {
 
 constexpr int WIDTH = 980;
 constexpr int HEIGHT = 780;
-constexpr const char* CAPTION = "Statistics";
 
 // The program's services, as the last open gave them.
 const StatisticsHost* Host = nullptr;
 
+// A text of the game's, in the player's language (UTF-8).
+QString Words(const char* text) { return QString::fromUtf8(text); }
+
+QString Words(const std::string& text) { return QString::fromStdString(text); }
+
+// The caption of the window and its message boxes.
+const char* Caption() { return Tr("Statistics"); }
+
+// The module holds a copy of the language layer of its own: it reads the
+// catalogue the program speaks, again when the program speaks another.
+std::string Spoken = ENGLISH;
+
+void SpeakAsTheProgram() {
+    const std::string language = Host->language();
+    if (language == Spoken) return;
+    std::string bytes = Host->catalogueBytes();
+    Catalogue catalogue;
+    std::string why;
+    // A catalogue that cannot be read leaves the window in English.
+    if (!bytes.empty() && !catalogue.Read(std::move(bytes), &why)) catalogue = Catalogue{};
+    UseCatalogue(std::move(catalogue));
+    Spoken = language;
+}
+
 std::string ChooseExportFile(QWidget* parent) {
     std::string answer;
     if (Host->answerExportFile(&answer)) return answer;
-    const QString file =
-        QFileDialog::getSaveFileName(parent, QStringLiteral("Export History"),
-                                     QDir::home().filePath(QStringLiteral("vestrel-history.csv")),
-                                     QStringLiteral("Comma-separated values (*.csv)"));
+    const QString file = QFileDialog::getSaveFileName(
+        parent, Words(Tr("Export History")), QDir::home().filePath(QStringLiteral("vestrel-history.csv")),
+        Words(Tr("Comma-separated values (*.csv)")));
     return file.toStdString();
 }
 
@@ -65,7 +90,7 @@ public:
         setAttribute(Qt::WA_QuitOnClose, false);  // closing it never ends the game
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(QStringLiteral("statisticsWindow"));
-        setWindowTitle(QLatin1String(CAPTION));
+        setWindowTitle(Words(Caption()));
         auto* layout = new QVBoxLayout(this);
         layout->addLayout(Choosers());
         notice_ = Sentence("statisticsNotice");
@@ -134,14 +159,14 @@ private:
 
     QHBoxLayout* Choosers() {
         auto* row = new QHBoxLayout;
-        player_ = Chooser(row, QStringLiteral("&Player:"), "statisticsPlayer");
+        player_ = Chooser(row, Words(Tr("&Player:")), "statisticsPlayer");
         player_->setMinimumContentsLength(12);
-        level_ = Chooser(row, QStringLiteral("&Level:"), "statisticsLevel");
-        for (const char* name : {"Any level", "Novice", "Intermediate", "Expert"})
-            level_->addItem(QLatin1String(name));
-        motives_ = Chooser(row, QStringLiteral("&Motives:"), "statisticsMotives");
-        for (const char* name : {"With or without", "Without motives", "With motives"})
-            motives_->addItem(QLatin1String(name));
+        level_ = Chooser(row, Words(Tr("&Level:")), "statisticsLevel");
+        for (int level = -1; level < 3; ++level) level_->addItem(Words(LevelName(level)));  // any level first
+        motives_ = Chooser(row, Words(Tr("&Motives:")), "statisticsMotives");
+        // TRANSLATORS: the games shown: with motives or without, either.
+        for (const char* name : {Tr("With or without"), Tr("Without motives"), Tr("With motives")})
+            motives_->addItem(Words(name));
         row->addStretch(1);
         return row;
     }
@@ -151,15 +176,15 @@ private:
         auto* grid = new QGridLayout(page);
         grid->setContentsMargins(0, 0, 0, 0);
         const char* names[4][3] = {
-            {"winRateChart", "Win rate chart", "winRateText"},
-            {"levelsChart", "Results by level chart", "levelsText"},
-            {"roundsChart", "Rounds per won game chart", "roundsText"},
-            {"roundsTrendChart", "Rounds trend chart", "roundsTrendText"},
+            {"winRateChart", Tr("Win rate chart"), "winRateText"},
+            {"levelsChart", Tr("Results by level chart"), "levelsText"},
+            {"roundsChart", Tr("Rounds per won game chart"), "roundsText"},
+            {"roundsTrendChart", Tr("Rounds trend chart"), "roundsTrendText"},
         };
         for (int i = 0; i < 4; ++i) {
             views_[i] = new QChartView;
             views_[i]->setObjectName(QLatin1String(names[i][0]));
-            views_[i]->setAccessibleName(QLatin1String(names[i][1]));
+            views_[i]->setAccessibleName(Words(names[i][1]));
             views_[i]->setRenderHint(QPainter::Antialiasing);
             views_[i]->setMinimumSize(220, 160);
             sentences_[i] = Sentence(names[i][2]);
@@ -168,7 +193,7 @@ private:
             grid->setRowStretch((i / 2) * 2, 1);
         }
         streaks_ = Sentence("streaksText");
-        streaks_->setAccessibleName(QStringLiteral("Streaks and rounds"));
+        streaks_->setAccessibleName(Words(Tr("Streaks and rounds")));
         grid->addWidget(streaks_, 4, 0, 1, 2);
         return page;
     }
@@ -180,12 +205,12 @@ private:
             const char* text;
             const char* name;
             void (StatisticsView::*action)();
-        } buttons[] = {{"&Export...", "statisticsExport", &StatisticsView::Export},
-                       {"C&lear History...", "statisticsClear", &StatisticsView::Clear},
-                       {"&Close", "statisticsClose", &StatisticsView::CloseWindow}};
+        } buttons[] = {{Tr("&Export..."), "statisticsExport", &StatisticsView::Export},
+                       {Tr("C&lear History..."), "statisticsClear", &StatisticsView::Clear},
+                       {Tr("&Close"), "statisticsClose", &StatisticsView::CloseWindow}};
         int n = 0;
         for (const auto& b : buttons) {
-            auto* button = new QPushButton(QLatin1String(b.text));
+            auto* button = new QPushButton(Words(b.text));
             button->setObjectName(QLatin1String(b.name));
             connect(button, &QPushButton::clicked, this, b.action);
             row->addWidget(button);
@@ -199,7 +224,7 @@ private:
     }
 
     void StartReading() {
-        empty_->setText(QStringLiteral("Reading the history of games..."));
+        empty_->setText(Words(Tr("Reading the history of games...")));
         readFilter_ = Filter();
         reader_ = std::thread([this] {
             readOk_ = ReadHistoryFile(path_.c_str(), &read_, &readWhy_);
@@ -221,19 +246,19 @@ private:
     }
 
     void TellReading() {
-        const std::string& why = readWhy_;
-        QString notice;
+        std::string notice;
         if (!readOk_) {
-            notice = QStringLiteral("The history cannot be read (%1).").arg(QString::fromStdString(why));
+            // TRANSLATORS: {reason} is why the file cannot be read ("it is not a plain file").
+            notice = Fill(Tr("The history cannot be read ({reason})."), {{"reason", readWhy_}});
         } else if (reading_.damagedLines > 0) {
-            notice = reading_.damagedLines == 1
-                         ? QStringLiteral("1 damaged line of the history was skipped.")
-                         : QStringLiteral("%1 damaged lines of the history were skipped.")
-                               .arg(reading_.damagedLines);
+            notice = Fill(TrN("{count} damaged line of the history was skipped.",
+                              "{count} damaged lines of the history were skipped.",
+                              static_cast<uint64_t>(reading_.damagedLines)),
+                          {{"count", std::to_string(reading_.damagedLines)}});
         }
         if (reading_.newerVersion)
-            notice += QStringLiteral(" The history was written by a newer version of the game.");
-        notice_->setText(notice.trimmed());
+            notice += std::string(" ") + Tr("The history was written by a newer version of the game.");
+        notice_->setText(QString::fromStdString(notice).trimmed());
         notice_->setVisible(!notice_->text().isEmpty());
     }
 
@@ -260,12 +285,12 @@ private:
         readSummaryFresh_ = false;
         const HistorySummary s = fresh ? std::move(readSummary_) : SummariseHistory(reading_.entries, filter);
         if (s.results.Games() == 0) {
-            empty_->setText(
-                reading_.entries.empty()
-                    ? QStringLiteral("No games are remembered yet.\nPlay a game to its end, and it "
-                                     "appears here.")
-                    : QStringLiteral("No games of %1 match these choices.")
-                          .arg(QString::fromStdString(filter.player)));
+            std::string empty =
+                Tr("No games are remembered yet.\nPlay a game to its end, and it appears here.");
+            if (!reading_.entries.empty())
+                // TRANSLATORS: {player} is a player's name.
+                empty = Fill(Tr("No games of {player} match these choices."), {{"player", filter.player}});
+            empty_->setText(Words(empty));
             pages_->setCurrentIndex(0);
             return;
         }
@@ -294,19 +319,24 @@ private:
             text += FormatHistoryLine(e);
         const SafeWriteResult written = WriteFileAtomically(file, text);
         if (!written) {
-            const std::string reason = "The history cannot be exported: " + SafeWriteReason(written) + ".";
-            Host->messageBoxWithDetail(owner_, reason.c_str(), CAPTION, MB_OK | MB_ICONEXCLAMATION, file.c_str());
+            // TRANSLATORS: {reason} is why the file cannot be written ("the disk is full").
+            const char* sentence = Tr("The history cannot be exported: {reason}.");
+            const std::string reason = Fill(sentence, {{"reason", SafeWriteReason(written)}});
+            Host->messageBoxWithDetail(owner_, reason.c_str(), Caption(), MB_OK | MB_ICONEXCLAMATION,
+                                       file.c_str());
         }
     }
 
     void Clear() {
-        if (Host->messageBox(owner_, "Clear the history of every game, for every player? This cannot be undone.",
-                       CAPTION, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (Host->messageBox(owner_,
+                             Tr("Clear the history of every game, for every player? This cannot be undone."),
+                             Caption(), MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         std::string why;
         if (!ClearHistoryFile(path_.c_str(), &why)) {
-            const std::string text = "The history cannot be cleared: " + why + ".";
-            Host->messageBoxWithDetail(owner_, text.c_str(), CAPTION, MB_OK | MB_ICONEXCLAMATION, path_.c_str());
+            const std::string text = Fill(Tr("The history cannot be cleared: {reason}."), {{"reason", why}});
+            Host->messageBoxWithDetail(owner_, text.c_str(), Caption(), MB_OK | MB_ICONEXCLAMATION,
+                                       path_.c_str());
             return;
         }
         const std::string player = player_->currentText().toStdString();
@@ -335,6 +365,7 @@ void Place(QWidget* window, HWND owner) {
 
 void Open(const StatisticsHost* host, HWND owner, const char* historyPath, const char* player) {
     Host = host;
+    SpeakAsTheProgram();
     if (!Window) {
         Window = new StatisticsView(owner, historyPath, player);
         Place(Window, owner);

@@ -3,12 +3,12 @@
 
 #include "AccusationResult.h"
 
-#include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleDialogs.h"
 #include "modules/ModuleIds.h"
@@ -22,37 +22,32 @@ namespace {
 constexpr COLORREF RIGHT_TEXT = 0x00FF0000;
 constexpr COLORREF WRONG_TEXT = 0x000000FF;
 
-// "%s accuses %s, in the %s,\nusing the %s, for reasons of %s" at its longest:
-// a player's name and four card names ("You accuse" is shorter).
-constexpr std::size_t SENTENCE_SIZE = (NAME_WIDTH - 1) + 4 * (CARD_NAME_WIDTH - 1) + TextLength(" accuses ") +
-                                      TextLength(", in the ") + TextLength(",\nusing the ") +
-                                      TextLength(", for reasons of ") + 1;
-constexpr std::size_t RESULT_TEXT_SIZE = 64;
-
 VerdictArgs Verdict{};
 int16_t SolutionCards[4] = {};
-char ResultText[RESULT_TEXT_SIZE] = {};
+std::string ResultText;
 LOGFONT ResultFont = {};
 
+// The accuser, the human or a computer, with or without a motive.
+const char* AccusationPattern(bool human, bool motives) {
+    if (human)
+        // TRANSLATORS: {room} is where ("in the Mess Hall"), {weapon} what is used ("the Laser Scalpel").
+        return motives ? Tr("You accuse {suspect}, {room},\nusing {weapon}, for reasons of {motive}")
+                       : Tr("You accuse {suspect}, {room},\nusing {weapon}");
+    // TRANSLATORS: {player} is a computer's name; the cards as in "You accuse ...".
+    return motives ? Tr("{player} accuses {suspect}, {room},\nusing {weapon}, for reasons of {motive}")
+                   : Tr("{player} accuses {suspect}, {room},\nusing {weapon}");
+}
+
 void SetSentence(HWND dialog) {
-    char suspect[CARD_NAME_WIDTH], room[CARD_NAME_WIDTH], weapon[CARD_NAME_WIDTH], motive[CARD_NAME_WIDTH];
-    LoadCardName(SuggestedCardIndex(CardCategory::Suspect), suspect);
-    LoadCardName(SuggestedCardIndex(CardCategory::Room), room);
-    LoadCardName(SuggestedCardIndex(CardCategory::Weapon), weapon);
-    LoadCardName(SuggestedCardIndex(CardCategory::Motive), motive);
-    char sentence[SENTENCE_SIZE];
     const int16_t p = Verdict.player;
-    std::size_t length = 0;
-    if (p == 0)
-        length = static_cast<std::size_t>(
-            wsprintf(sentence, "You accuse %.31s, in the %.31s,\nusing the %.31s", suspect, room, weapon));
-    else
-        length =
-            static_cast<std::size_t>(wsprintf(sentence, "%.15s accuses %.31s, in the %.31s,\nusing the %.31s",
-                                              Game.ComputerNames[p], suspect, room, weapon));
-    if (Game.UseMotives)
-        std::snprintf(sentence + length, sizeof sentence - length, ", for reasons of %.31s", motive);
-    SetDlgItemText(dialog, ACCUSATION_SENTENCE, sentence);
+    const std::string sentence =
+        Fill(AccusationPattern(p == 0, Game.UseMotives != 0),
+             {{"player", p == 0 ? "" : Game.ComputerNames[p]},
+              {"suspect", SuggestedCardWords(CardCategory::Suspect, CardForm::Name)},
+              {"room", SuggestedCardWords(CardCategory::Room, CardForm::Phrase)},
+              {"weapon", SuggestedCardWords(CardCategory::Weapon, CardForm::Object)},
+              {"motive", SuggestedCardWords(CardCategory::Motive, CardForm::Object)}});
+    SetDlgItemText(dialog, ACCUSATION_SENTENCE, sentence.c_str());
 }
 
 void InitDialog(HWND dialog, const VerdictArgs* args) {
@@ -66,17 +61,19 @@ void InitDialog(HWND dialog, const VerdictArgs* args) {
     SetSentence(dialog);
     const int16_t p = Verdict.player;
     if (!Verdict.correct)
-        wsprintf(ResultText, "%s", "INCORRECT ... you lose");
+        ResultText = Tr("INCORRECT ... you lose");
     else if (p == 0)
-        wsprintf(ResultText, "%s", "CORRECT ... you win!");
+        ResultText = Tr("CORRECT ... you win!");
     else
-        wsprintf(ResultText, "%.15s wins!", Game.ComputerNames[p]);
+        ResultText = Fill(Tr("{player} wins!"), {{"player", Game.ComputerNames[p]}});
     // The envelope's cards and the verdict, drawn only, are named for a reader.
     const int shown = Game.UseMotives ? 4 : 3;
     for (int i = 0; i < shown; ++i) {
         const PixelRect place = SolutionPicture(i);
-        NamePicture(dialog, "In the envelope: " + CardNameOf(CardIndexOfNumber(SolutionCards[i])), place.x, place.y,
-                    place.width, place.height, FIRST_ENVELOPE_NAME + i);
+        // TRANSLATORS: a card's picture named for a screen reader; {card} is its name.
+        const char* words = Tr("In the envelope: {card}");
+        NamePicture(dialog, Fill(words, {{"card", CardNameOf(CardIndexOfNumber(SolutionCards[i]))}}), place.x,
+                    place.y, place.width, place.height, FIRST_ENVELOPE_NAME + i);
     }
     const bool motives = Game.UseMotives != 0;
     NamePicture(dialog, ResultText, RESULT_TEXT_X, ResultTextY(motives), 400, ResultFontHeight(motives) + 8,
@@ -100,8 +97,8 @@ void Paint(HWND dialog) {
     ResultFont.lfPitchAndFamily = 0;
     HFONT font = CreateFontIndirect(&ResultFont);
     HGDIOBJ previous = SelectObject(hdc, font);
-    TextOut(hdc, RESULT_TEXT_X, ResultTextY(motives), ResultText,
-            static_cast<int>(strnlen(ResultText, RESULT_TEXT_SIZE)));
+    TextOut(hdc, RESULT_TEXT_X, ResultTextY(motives), ResultText.c_str(),
+            static_cast<int>(ResultText.size()));
     SelectObject(hdc, previous);
     DeleteObject(font);
     EndPaint(dialog, &paint);

@@ -6,6 +6,7 @@
 #include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleDialogs.h"
 #include "modules/ModuleIds.h"
@@ -23,9 +24,10 @@ AnnouncementArgs Told{};
 void InitDialog(HWND dialog, const AnnouncementArgs* args) {
     Told = args ? *args : AnnouncementArgs{1, false};
     SetTurnDialogSubject(Told.player);
-    char heading[NAME_WIDTH + sizeof " thinks..."];
-    wsprintf(heading, Told.accusing ? "%.15s knows..." : "%.15s thinks...", Game.ComputerNames[Told.player]);
-    SetDlgItemText(dialog, HEADING_STATIC, heading);
+    // TRANSLATORS: a heading over the cards a computer names; {player} is its name.
+    const std::string heading = Fill(Told.accusing ? Tr("{player} knows...") : Tr("{player} thinks..."),
+                                     {{"player", Game.ComputerNames[Told.player]}});
+    SetDlgItemText(dialog, HEADING_STATIC, heading.c_str());
     ShowSuggestedCardNames(dialog);
 }
 

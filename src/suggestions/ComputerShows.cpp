@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A computer answers the human's suggestion: the card it shows, or "NOCARD".
+#include <sstream>
+#include <string>
+
 #include "RefutationDialogs.h"
 #include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
 #include "WatchedAnswer.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
@@ -28,15 +32,16 @@ void InitDialog(HWND dialog, const WatchedAnswerArgs* args) {
     SetTurnDialogSubject(Shown.shower);
     CardAreaX = MeasureCardAreaX(dialog);
     StartWatching(dialog);
-    char heading[NAME_WIDTH + sizeof " shows..."];
-    wsprintf(heading, "%.15s shows...", Game.ComputerNames[Shown.shower]);
-    SetDlgItemText(dialog, SHOWS_HEADING_STATIC, heading);
+    // TRANSLATORS: a heading over the card a computer shows the human; {player} is its name.
+    const std::string heading = Fill(Tr("{player} shows..."), {{"player", Game.ComputerNames[Shown.shower]}});
+    SetDlgItemText(dialog, SHOWS_HEADING_STATIC, heading.c_str());
     ShowSuggestedCardNames(dialog);
     // What the picture area shows, in words: the card, or that there was none.
-    const std::string shower = Game.ComputerNames[Shown.shower];
-    const std::string words = Shown.card > 0
-                                  ? shower + " shows you a card: " + CardNameOf(CardIndexOfNumber(Shown.card))
-                                  : shower + " has none of these cards";
+    const char* shower = Game.ComputerNames[Shown.shower];
+    const std::string words =
+        Shown.card > 0 ? Fill(Tr("{player} shows you a card: {card}"),
+                              {{"player", shower}, {"card", CardNameOf(CardIndexOfNumber(Shown.card))}})
+                       : Fill(Tr("{player} has none of these cards"), {{"player", shower}});
     NamePicture(dialog, words, CardAreaX + ANSWER_PICTURE_DX, COMPUTER_SHOWS_PICTURE_Y, CARD_BITMAP_WIDTH,
                 CARD_BITMAP_HEIGHT, ANSWER_PICTURE_NAME);
 }
@@ -53,8 +58,11 @@ void Paint(HWND dialog) {
         SetBkMode(hdc, TRANSPARENT);
         SetTextAlign(hdc, TA_CENTER);
         const int centre = CardAreaX + ANSWER_TEXT_DX;
-        TextOut(hdc, centre, NONE_TEXT_Y + LineHeight, "none of", 7);
-        TextOut(hdc, centre, NONE_TEXT_Y + 2 * LineHeight, "these cards", 11);
+        // TRANSLATORS: drawn under the picture of no card, a line of the text a line.
+        std::istringstream lines(Tr("none of\nthese cards"));
+        int y = NONE_TEXT_Y + LineHeight;  // level with the onlooker's words, which a name opens
+        for (std::string line; std::getline(lines, line); y += LineHeight)
+            TextOut(hdc, centre, y, line.c_str(), static_cast<int>(line.size()));
     }
     EndPaint(dialog, &paint);
 }

@@ -3,14 +3,15 @@
 
 // One computer answers another's suggestion while the human watches: the
 // human sees only whether a card was shown ("ANYCARD") or not ("NOCARD").
-#include <cstring>
-#include <initializer_list>
+#include <sstream>
+#include <string>
 
 #include "RefutationDialogs.h"
 #include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
 #include "WatchedAnswer.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "modules/ModuleIds.h"
 #include "platform/Windows.h"
@@ -32,43 +33,46 @@ void InitDialog(HWND dialog, const WatchedAnswerArgs* args) {
     SetTurnDialogSubject(Shown.suggester, Shown.shower);
     CardAreaX = MeasureCardAreaX(dialog);
     StartWatching(dialog);
-    char heading[NAME_WIDTH + sizeof " thinks..."];
-    wsprintf(heading, "%.15s thinks...", Game.ComputerNames[Shown.suggester]);
-    SetDlgItemText(dialog, HEADING_STATIC, heading);
+    const std::string heading =
+        Fill(Tr("{player} thinks..."), {{"player", Game.ComputerNames[Shown.suggester]}});
+    SetDlgItemText(dialog, HEADING_STATIC, heading.c_str());
     ShowSuggestedCardNames(dialog);
     // The picture and the lines drawn over it, in words.
-    const std::string shower = Game.ComputerNames[Shown.shower];
-    const std::string words = Shown.card > 0
-                                  ? shower + " shows one of these cards to " + Game.ComputerNames[Shown.suggester]
-                                  : shower + " has none of these cards";
+    const char* shower = Game.ComputerNames[Shown.shower];
+    const std::string words =
+        Shown.card > 0 ? Fill(Tr("{shower} shows one of these cards to {suggester}"),
+                              {{"shower", shower}, {"suggester", Game.ComputerNames[Shown.suggester]}})
+                       : Fill(Tr("{player} has none of these cards"), {{"player", shower}});
     NamePicture(dialog, words, CardAreaX + ANSWER_PICTURE_DX, ONLOOKER_PICTURE_Y, CARD_BITMAP_WIDTH,
                 CARD_BITMAP_HEIGHT, ANSWER_PICTURE_NAME);
 }
 
-// Each line is a player's name or a short text of our own: none is longer than a name.
-void CentredLines(HDC hdc, int y, std::initializer_list<const char*> lines) {
+// The text a line at a time, centred under each other.
+void CentredLines(HDC hdc, int y, const std::string& text) {
     const int centre = CardAreaX + ANSWER_TEXT_DX;
-    for (const char* line : lines) {
-        TextOut(hdc, centre, y, line, static_cast<int>(strnlen(line, NAME_WIDTH - 1)));
-        y += LineHeight;
-    }
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line); y += LineHeight)
+        TextOut(hdc, centre, y, line.c_str(), static_cast<int>(line.size()));
 }
 
 void Paint(HWND dialog) {
     PAINTSTRUCT paint;
     HDC hdc = BeginPaint(dialog, &paint);
     const char* shower = Game.ComputerNames[Shown.shower];
+    const char* suggester = Game.ComputerNames[Shown.suggester];
     DrawModuleBitmap(hdc, GetProgramInstance(), Shown.card > 0 ? ANYCARD_BITMAP : NOCARD_BITMAP,
                      CardAreaX + ANSWER_PICTURE_DX, ONLOOKER_PICTURE_Y, SRCCOPY);
     SetBkMode(hdc, TRANSPARENT);
     SetTextAlign(hdc, TA_CENTER);
     if (Shown.card > 0) {
         SetTextColor(hdc, SHOWN_TEXT);
-        CentredLines(hdc, SHOWN_TEXT_Y,
-                     {shower, "shows one of", "these cards", "to", Game.ComputerNames[Shown.suggester]});
+        // TRANSLATORS: drawn over a picture, a line of the text a line; {shower} and {suggester} are names.
+        const char* lines = Tr("{shower}\nshows one of\nthese cards\nto\n{suggester}");
+        CentredLines(hdc, SHOWN_TEXT_Y, Fill(lines, {{"shower", shower}, {"suggester", suggester}}));
     } else {
         SetTextColor(hdc, NONE_TEXT);
-        CentredLines(hdc, NONE_TEXT_Y, {shower, "has none of", "these cards"});
+        // TRANSLATORS: drawn over a picture, a line of the text a line; {player} is a name.
+        CentredLines(hdc, NONE_TEXT_Y, Fill(Tr("{player}\nhas none of\nthese cards"), {{"player", shower}}));
     }
     EndPaint(dialog, &paint);
 }

@@ -11,17 +11,12 @@
 #include "TurnDialogArgs.h"
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/Windows.h"
 #include "services/CardPicture.h"
 
 namespace {
-
-// "%s thinks %s did it in the %s with the %s, for reasons of %s" at its longest:
-// a player's name and four card names.
-constexpr std::size_t SENTENCE_SIZE = (NAME_WIDTH - 1) + 4 * (CARD_NAME_WIDTH - 1) + TextLength(" thinks ") +
-                                      TextLength(" did it in the ") + TextLength(" with the ") +
-                                      TextLength(", for reasons of ") + 1;
 
 ShowCardArgs* Asked = nullptr;  // the dialog's argument while it is open
 int16_t HandSize = 5;
@@ -40,20 +35,18 @@ bool IsSuggestedCard(int16_t cardNumber) {
 }
 
 void SetSentence(HWND dialog) {
-    char suspect[CARD_NAME_WIDTH], weapon[CARD_NAME_WIDTH], room[CARD_NAME_WIDTH], motive[CARD_NAME_WIDTH];
-    LoadCardName(SuggestedCardIndex(CardCategory::Suspect), suspect);
-    LoadCardName(SuggestedCardIndex(CardCategory::Weapon), weapon);
-    LoadCardName(SuggestedCardIndex(CardCategory::Room), room);
-    LoadCardName(SuggestedCardIndex(CardCategory::Motive), motive);
-    char sentence[SENTENCE_SIZE];
-    const char* computer = Game.ComputerNames[Asked->suggester];
+    // TRANSLATORS: {room} is where ("in the Mess Hall"), {weapon} with what ("with the Laser Scalpel").
+    const char* pattern = Tr("{player} thinks {suspect} did it {room} {weapon}");
     if (Game.UseMotives)
-        wsprintf(sentence, "%.15s thinks %.31s did it in the %.31s with the %.31s, for reasons of %.31s",
-                 computer, suspect, room, weapon, motive);
-    else
-        wsprintf(sentence, "%.15s thinks %.31s did it in the %.31s with the %.31s", computer, suspect, room,
-                 weapon);
-    SetDlgItemText(dialog, SHOWCARD_SENTENCE, sentence);
+        // TRANSLATORS: as above, and {motive} is a motive's name.
+        pattern = Tr("{player} thinks {suspect} did it {room} {weapon}, for reasons of {motive}");
+    const std::string sentence =
+        Fill(pattern, {{"player", Game.ComputerNames[Asked->suggester]},
+                       {"suspect", SuggestedCardWords(CardCategory::Suspect, CardForm::Name)},
+                       {"room", SuggestedCardWords(CardCategory::Room, CardForm::Phrase)},
+                       {"weapon", SuggestedCardWords(CardCategory::Weapon, CardForm::Phrase)},
+                       {"motive", SuggestedCardWords(CardCategory::Motive, CardForm::Object)}});
+    SetDlgItemText(dialog, SHOWCARD_SENTENCE, sentence.c_str());
 }
 
 HWND CreateChild(HWND dialog, const char* className, const char* text, PixelRect place, int id,
@@ -69,20 +62,19 @@ std::string SlotCardName(int slot) {
     return name;
 }
 
-constexpr std::size_t SEEN_BY_SIZE = sizeof "Seen by: 2 3 4";
-
 // "Seen by:" and the screen numbers 2..4 of the computers that have seen
 // the card. With motives the static beside the button is narrow: the
 // numbers go on a line of their own under the label.
-void SeenByText(int slot, char (&text)[SEEN_BY_SIZE]) {
-    std::size_t length = static_cast<std::size_t>(wsprintf(text, "%s", "Seen by:"));
+std::string SeenByText(int slot) {
+    // TRANSLATORS: a label, followed by the numbers of the players who have seen a card.
+    std::string text = Tr("Seen by:");
     const char* gap = Game.UseMotives ? "\n" : " ";
     for (int j = 1; j < PLAYER_COUNT; ++j) {
         if (!(Game.Hands[0].shownTo[slot] & (1 << j))) continue;
-        length +=
-            static_cast<std::size_t>(std::snprintf(text + length, SEEN_BY_SIZE - length, "%s%d", gap, j + 1));
+        text += gap + std::to_string(j + 1);
         gap = " ";
     }
+    return text;
 }
 
 void InitDialog(HWND dialog, ShowCardArgs* args) {
@@ -104,8 +96,8 @@ void InitDialog(HWND dialog, ShowCardArgs* args) {
         CreateChild(dialog, "static", SlotCardName(i).c_str(), picture, FIRST_SLOT_PICTURE + i, SS_OWNERDRAW);
     }
     if (!AnyMatch) {
-        HWND none = CreateChild(dialog, "button", "No Cards to Show", NoCardsButtonPlace(motives), IDCANCEL,
-                                WS_TABSTOP | BS_DEFPUSHBUTTON);
+        HWND none = CreateChild(dialog, "button", Tr("No Cards to Show"), NoCardsButtonPlace(motives),
+                                IDCANCEL, WS_TABSTOP | BS_DEFPUSHBUTTON);
         SetFocus(none);
         return;
     }
@@ -116,16 +108,16 @@ void InitDialog(HWND dialog, ShowCardArgs* args) {
     HWND first = nullptr;
     for (int i = 0; i < HandSize; ++i) {
         const DWORD style = WS_TABSTOP | (SlotMatches[i] && !first ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        HWND show =
-            CreateChild(dialog, "button", "Show", ShowButtonPlace(i, motives), FIRST_SHOW_BUTTON + i, style);
-        SetAccessibleName(show, ("Show " + SlotCardName(i)).c_str());
+        HWND show = CreateChild(dialog, "button", TrC("a button that shows a card", "Show"),
+                                ShowButtonPlace(i, motives), FIRST_SHOW_BUTTON + i, style);
+        // TRANSLATORS: the button under a card of the hand, named for a screen reader; {card} is its name.
+        SetAccessibleName(show, Fill(Tr("Show {card}"), {{"card", SlotCardName(i)}}).c_str());
         if (!SlotMatches[i])
             EnableWindow(show, FALSE);
         else if (!first)
             first = show;
-        char seenBy[SEEN_BY_SIZE];
-        SeenByText(i, seenBy);
-        CreateChild(dialog, "static", seenBy, SeenByPlace(i, motives), FIRST_SEEN_BY_STATIC + i);
+        CreateChild(dialog, "static", SeenByText(i).c_str(), SeenByPlace(i, motives),
+                    FIRST_SEEN_BY_STATIC + i);
     }
     SetFocus(first);
 }

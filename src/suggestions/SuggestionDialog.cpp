@@ -9,6 +9,7 @@
 #include "TurnDialogControls.h"
 #include "TurnDialogSupport.h"
 #include "engine/Suggestions.h"
+#include "language/Translate.h"
 #include "model/GameState.h"
 #include "model/NormaliseSheets.h"
 #include "modules/ModuleDialogs.h"
@@ -22,9 +23,6 @@ namespace {
 constexpr const char* ENVELOPE_MARK = "\u2605 ";     // a star: in the envelope
 constexpr const char* OWN_CARD_MARK = "\u25CF ";     // a full disc: the human's own
 constexpr const char* OTHERS_CARD_MARK = "\u265F ";  // a pawn: a computer player's
-
-constexpr const char* ACCUSATION_CAPTION = "Make an Accusation";
-constexpr const char* ACCUSE_BUTTON_TEXT = "Accuse";
 
 // A suggestion (the room fixed) or an accusation: set when the dialog opens.
 bool Accusing = false;
@@ -57,11 +55,13 @@ const char* MarkOf(int16_t entry) {
     return entry == 1 ? OWN_CARD_MARK : OTHERS_CARD_MARK;
 }
 
-// The same, as a screen reader says it after the name.
-const char* SpokenMarkOf(int16_t entry) {
-    if (entry == 0) return "";
-    if (entry == IN_ENVELOPE) return ", in the envelope";
-    return entry == 1 ? ", your card" : ", a computer's card";
+// The button's name for a screen reader: the card's name, and after it what
+// the mark says.
+std::string SpokenName(const char* name, int16_t entry) {
+    if (entry == 0) return name;
+    // TRANSLATORS: {card} is a card's name, on a button that chooses it.
+    if (entry == IN_ENVELOPE) return Fill(Tr("{card}, in the envelope"), {{"card", name}});
+    return Fill(entry == 1 ? Tr("{card}, your card") : Tr("{card}, a computer's card"), {{"card", name}});
 }
 
 // The notes colour each card: red in the envelope, blue its own, green a
@@ -89,7 +89,7 @@ void SetButtonNames(HWND dialog) {
         const std::string text =
             std::string(Game.ColorCoding ? MarkOf(NotesEntry(card)) : "") + name;
         SetDlgItemText(dialog, FIRST_SUSPECT_BUTTON + card, text.c_str());
-        const std::string spoken = std::string(name) + (Game.ColorCoding ? SpokenMarkOf(NotesEntry(card)) : "");
+        const std::string spoken = SpokenName(name, Game.ColorCoding ? NotesEntry(card) : int16_t(0));
         SetAccessibleName(GetDlgItem(dialog, FIRST_SUSPECT_BUTTON + card), spoken.c_str());
     }
 }
@@ -110,8 +110,8 @@ void InitDialog(HWND dialog, const NamingArgs* args) {
     } else {
         s.room = -1;
         // An accusation ends the game: the dialog says that this is one.
-        SetWindowText(dialog, ACCUSATION_CAPTION);
-        SetDlgItemText(dialog, IDOK, ACCUSE_BUTTON_TEXT);
+        SetWindowText(dialog, Tr("Make an Accusation"));
+        SetDlgItemText(dialog, IDOK, Tr("Accuse"));
     }
     s.motive = Game.UseMotives ? int16_t(-1) : int16_t(0);
     EnableWindow(GetDlgItem(dialog, IDOK), FALSE);

@@ -38,6 +38,10 @@ void LoadCardName(int16_t cardIndex, char (&name)[CARD_NAME_WIDTH]) {
         LoadString(CardSetModule, CARD_NAME_STRING_FIRST + cardIndex, name, sizeof name);
 }
 
+std::string SuggestedCardWords(CardCategory category, CardForm form) {
+    return CardWords(SuggestedCardIndex(category), form);
+}
+
 void ShowSuggestedCardNames(HWND dialog) {
     struct Line {
         CardCategory category;

@@ -5,13 +5,14 @@
 // What the turn dialogs share: the names of the suggested cards, the check
 // that the suggestion names a card in every category in play, and the place
 // of the picture area.
-#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "model/Cards.h"
 #include "engine/Suggestions.h"  // SuggestionIsComplete
 #include "model/GameState.h"
 #include "platform/Types.h"
+#include "services/CardWords.h"
 
 // The card index the Suggestion names in a category, or -1 when its word lies
 // outside the category (or names a motive while motives are off).
@@ -21,6 +22,10 @@ int16_t SuggestedCardIndex(CardCategory category);
 // index is out of range or the card set lacks the name.
 void LoadCardName(int16_t cardIndex, char (&name)[CARD_NAME_WIDTH]);
 
+// The card the Suggestion names in a category, in the form a sentence needs
+// ("with the Ion Pistol"); "?" when it names none.
+std::string SuggestedCardWords(CardCategory category, CardForm form);
+
 // The suggested cards' names into statics 3039 (suspect), 3040 (weapon),
 // 3042 (room) and, with motives, 3041 (motive).
 void ShowSuggestedCardNames(HWND dialog);
@@ -29,10 +34,3 @@ void ShowSuggestedCardNames(HWND dialog);
 // 3073; 0 when the template lacks it. Measured at each opening, so it always
 // belongs to the screens module in use.
 int16_t MeasureCardAreaX(HWND dialog);
-
-// Length of a fixed text, for sizing the buffers of formatted sentences.
-constexpr std::size_t TextLength(const char* text) {
-    std::size_t n = 0;
-    while (text[n]) ++n;
-    return n;
-}
