@@ -30,6 +30,9 @@ std::vector<std::string> Names() {
             names.push_back(CardWords(card, form));
     names.emplace_back(Game.PlayerName);
     for (int p = 1; p < PLAYER_COUNT; ++p) names.emplace_back(Game.ComputerNames[p]);
+    // Languages by their own names, as the language list shows them.
+    names.push_back(LanguageName("en"));
+    for (const std::string& language : AvailableLanguages()) names.push_back(LanguageName(language));
     // The longest first, so that a name is taken out before a part of it.
     std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
     return names;
@@ -39,12 +42,14 @@ std::vector<std::string> Names() {
 // pseudo-language and the translations accent or change every word; a
 // card-set file name or a key name stays as it is.
 bool LooksEnglish(std::string text) {
+    // A card set's file name is a name too.
+    if (text.size() > 4 && text.compare(text.size() - 4, 4, ".vtl") == 0) return false;
     for (const std::string& name : Names()) {
         if (name.empty()) continue;
         for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
             text.replace(at, name.size(), " ");
     }
-    for (const char* kept : {".vtl", "Ctrl+", "Alt+", "Shift+", "F1", "Vestrel"})
+    for (const char* kept : {"Ctrl+", "Alt+", "Shift+", "F1", "Vestrel"})
         for (size_t at = text.find(kept); at != std::string::npos; at = text.find(kept, at))
             text.replace(at, std::string(kept).size(), " ");
     for (size_t i = 0; i + 1 < text.size(); ++i)

@@ -12,6 +12,7 @@
 #include "Dialogs.h"
 #include "Modules.h"
 #include "TemplateTexts.h"
+#include "TextFit.h"
 #include "Window.h"
 #include "internal/DialogLabels.h"
 #include "internal/DialogNavigation.h"
@@ -126,6 +127,8 @@ INT_PTR RunDialog(const QByteArray& bytes, const std::string& name, HWND owner, 
     // Into a radio group at the button the procedure checked meanwhile.
     if (SendMessage(h, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), param) && focus && LiveWindow(focus))
         TabStopOf(focus)->widget->setFocus(Qt::OtherFocusReason);
+    // A translation longer than the template's room makes room for itself.
+    if (LiveWindow(h)) GrowDialogToFitTexts(h);
     INT_PTR result = 0;
     if (LiveWindow(h) && !h->ended) {
         PushModal(h);

@@ -22,3 +22,11 @@ struct ShownText {
 
 // Every text the dialog's visible controls show now, in creation order.
 std::vector<ShownText> DialogShownTexts(HWND dialog);
+
+// Makes room for every text the dialog cuts: a control too narrow for its
+// text grows across, and what lies to its right moves over by as much (a
+// control reaching across it, such as its group box, grows with it); a
+// wrapped text too short for its lines grows down, and what lies below moves
+// down. The dialog grows to hold them. A dialog whose texts fit (every
+// English one) is left exactly as it is.
+void GrowDialogToFitTexts(HWND dialog);

@@ -240,23 +240,38 @@ INT_PTR CrampedProc(HWND dlg, UINT msg, WPARAM, LPARAM) {
     return TRUE;
 }
 
-// What a dialog shows is measured against its controls' room: a text that
-// wraps past its height, a word wider than its control, a check box's label
-// and a list line too long for it are cut; the rest fit.
-TEST(Dialog, TextsCutByTheirControlsAreFound) {
-    std::vector<ShownText> texts;
+// A dialog whose texts do not fit makes room for them as it opens: each
+// control grows as its text needs, what lies to its right moves over (the
+// list stays clear of the grown texts), and the dialog grows with them. A
+// text set later, too long for its control, is found cut.
+TEST(Dialog, TextsMakeRoomForThemselvesAndACutOneIsFound) {
+    std::vector<ShownText> opened, later;
+    RECT list{}, dialog{};
+    std::vector<RECT> grown;
+    const std::string longer(300, 'W');
     int token = AddDialogObserver([&](const OpenedWindow& w) {
-        texts = DialogShownTexts(w.hwnd);
+        opened = DialogShownTexts(w.hwnd);
+        GetWindowRect(GetDlgItem(w.hwnd, 105), &list);
+        GetWindowRect(w.hwnd, &dialog);
+        for (int id : {101, 102, 103}) {
+            RECT r{};
+            GetWindowRect(GetDlgItem(w.hwnd, id), &r);
+            grown.push_back(r);
+        }
+        SetDlgItemText(w.hwnd, 100, longer.c_str());
+        later = DialogShownTexts(w.hwnd);
         EndDialog(w.hwnd, 1);
     });
     DialogBoxIndirect(nullptr, CrampedTemplate, nullptr, CrampedProc);
     RemoveDialogObserver(token);
-    std::vector<std::string> cut, whole;
-    for (const ShownText& t : texts) (t.fits ? whole : cut).push_back(std::to_string(t.id) + " " + t.text);
-    EXPECT_EQ(whole, (std::vector<std::string>{"100 Fits", "104 OK", "105 Short"}));
-    EXPECT_EQ(cut, (std::vector<std::string>{"101 A sentence far too long for its two lines of room",
-                                              "102 Unbreakablewordthatistoowide", "103 Check with a long label",
-                                              "105 A list line much wider than its list"}));
+    ASSERT_EQ(opened.size(), 7u);
+    for (const ShownText& t : opened) EXPECT_TRUE(t.fits) << t.id << " " << t.text << " " << t.needed << "/" << t.available;
+    for (const RECT& r : grown) EXPECT_LT(r.right, list.left);
+    EXPECT_LE(list.right, dialog.right);
+    std::vector<std::string> cut;
+    for (const ShownText& t : later)
+        if (!t.fits) cut.push_back(std::to_string(t.id) + " " + t.text);
+    EXPECT_EQ(cut, std::vector<std::string>{"100 " + longer});
 }
 
 }  // namespace
