@@ -22,6 +22,7 @@
 #include "internal/FrameMetrics.h"
 #include "internal/Objects.h"
 #include "internal/WindowPlaces.h"
+#include "language/Translate.h"
 
 namespace {
 
@@ -127,8 +128,9 @@ INT_PTR RunDialog(const QByteArray& bytes, const std::string& name, HWND owner, 
     // Into a radio group at the button the procedure checked meanwhile.
     if (SendMessage(h, WM_INITDIALOG, reinterpret_cast<WPARAM>(focus), param) && focus && LiveWindow(focus))
         TabStopOf(focus)->widget->setFocus(Qt::OtherFocusReason);
-    // A translation longer than the template's room makes room for itself.
-    if (LiveWindow(h)) GrowDialogToFitTexts(h);
+    // A translation longer than the template's room makes room for itself;
+    // the templates are laid out for English, whose texts fit them.
+    if (LiveWindow(h) && !CurrentCatalogue().Empty()) GrowDialogToFitTexts(h);
     INT_PTR result = 0;
     if (LiveWindow(h) && !h->ended) {
         PushModal(h);

@@ -3,7 +3,6 @@
 
 #include "internal/ModuleArchive.h"
 
-#include <QRegularExpression>
 #include <QDirIterator>
 #include <QFile>
 #include <QResource>
@@ -16,6 +15,20 @@ constexpr qint64 MaxTotalBytes = 128 << 20;
 constexpr int MaxEntries = 4000;
 const std::string StringsKey = "S:STRINGS";
 
+// "strings.de.txt" gives "de": a language's name, plain (letters, digits,
+// "_@-"), of 1 to 31 characters; empty for any other file name.
+QString StringsLanguage(const QString& file) {
+    const QLatin1String start("strings."), end(".txt");
+    if (!file.startsWith(start) || !file.endsWith(end)) return {};
+    const QString language = file.mid(start.size(), file.size() - start.size() - end.size());
+    if (language.isEmpty() || language.size() > 31) return {};
+    for (QChar c : language)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_') && c != QLatin1Char('@') &&
+            c != QLatin1Char('-'))
+            return {};
+    return language;
+}
+
 }  // namespace
 
 std::string ModuleEntryKey(const QString& relativePath) {
@@ -26,9 +39,8 @@ std::string ModuleEntryKey(const QString& relativePath) {
     const QString lower = file.toLower();
     if (lower == QLatin1String("strings.txt") && folder.isEmpty()) return StringsKey;
     // "strings.de.txt": the strings in a language, its name plain ("de", "pt_BR").
-    static const QRegularExpression languageStrings(QStringLiteral("^strings\\.([A-Za-z0-9_@-]{1,31})\\.txt$"));
-    if (const QRegularExpressionMatch m = languageStrings.match(file); m.hasMatch() && folder.isEmpty())
-        return StringsKey + "." + m.captured(1).toStdString();
+    if (const QString language = StringsLanguage(file); folder.isEmpty() && !language.isEmpty())
+        return StringsKey + "." + language.toStdString();
     std::string prefix;
     QString name;
     if (lower.endsWith(QLatin1String(".png"))) {

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 
 #include "Styles.h"
@@ -47,8 +46,12 @@ void Label(int id, const QLabel* label, std::vector<ShownText>* out) {
     }
     // Wrapped: each word must fit across, the lines down.
     int longestWord = 0;
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        longestWord = std::max(longestWord, fm.horizontalAdvance(word));
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        if (end > at) longestWord = std::max(longestWord, fm.horizontalAdvance(text.mid(at, end - at)));
+        at = end + 1;
+    }
     if (longestWord > room.width()) {
         out->push_back(Across(id, "text", text, longestWord, room.width()));
         return;

@@ -240,11 +240,14 @@ INT_PTR CrampedProc(HWND dlg, UINT msg, WPARAM, LPARAM) {
     return TRUE;
 }
 
-// A dialog whose texts do not fit makes room for them as it opens: each
-// control grows as its text needs, what lies to its right moves over (the
-// list stays clear of the grown texts), and the dialog grows with them. A
-// text set later, too long for its control, is found cut.
+// In a translation, a dialog whose texts do not fit makes room for them as
+// it opens: each control grows as its text needs, what lies to its right
+// moves over (the list stays clear of the grown texts), and the dialog grows
+// with them. A text set later, too long for its control, is found cut.
 TEST(Dialog, TextsMakeRoomForThemselvesAndACutOneIsFound) {
+    Catalogue translation;
+    ASSERT_TRUE(translation.Read(MoBytes({{"", Header("nplurals=2; plural=(n != 1);")}, {"Fits", "Passt"}}), nullptr));
+    UseCatalogue(std::move(translation));
     std::vector<ShownText> opened, later;
     RECT list{}, dialog{};
     std::vector<RECT> grown;
@@ -264,8 +267,10 @@ TEST(Dialog, TextsMakeRoomForThemselvesAndACutOneIsFound) {
     });
     DialogBoxIndirect(nullptr, CrampedTemplate, nullptr, CrampedProc);
     RemoveDialogObserver(token);
+    UseCatalogue(Catalogue{});
     ASSERT_EQ(opened.size(), 7u);
     for (const ShownText& t : opened) EXPECT_TRUE(t.fits) << t.id << " " << t.text << " " << t.needed << "/" << t.available;
+    EXPECT_EQ(opened[0].text, "Passt");
     for (const RECT& r : grown) EXPECT_LT(r.right, list.left);
     EXPECT_LE(list.right, dialog.right);
     std::vector<std::string> cut;
