@@ -62,6 +62,15 @@ std::string ModuleEntryKey(const QString& relativePath) {
 
 bool IsPictureKey(const std::string& key) { return key.rfind("B:", 0) == 0 || key.rfind("B2:", 0) == 0; }
 
+bool IsLanguageStringsKey(const std::string& key) { return key.rfind(StringsKey + ".", 0) == 0; }
+
+std::string LanguageStringsKey(const std::string& language) { return StringsKey + "." + language; }
+
+void AddLanguageStrings(ModuleObject* module, const std::string& key, const QByteArray& bytes) {
+    auto& table = module->languageStrings[key.substr(StringsKey.size() + 1)];
+    for (auto& [id, text] : ParseStringTable(bytes.toStdString())) table[id] = text;
+}
+
 bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QByteArray& bytes) {
     const std::string key = ModuleEntryKey(relativePath);
     if (key.empty()) return false;
@@ -69,9 +78,8 @@ bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QBy
         for (auto& [id, text] : ParseStringTable(bytes.toStdString())) module->strings[id] = text;
         return true;
     }
-    if (key.rfind(StringsKey + ".", 0) == 0) {
-        auto& table = module->languageStrings[key.substr(StringsKey.size() + 1)];
-        for (auto& [id, text] : ParseStringTable(bytes.toStdString())) table[id] = text;
+    if (IsLanguageStringsKey(key)) {
+        AddLanguageStrings(module, key, bytes);
         return true;
     }
     module->entries.emplace(key, bytes);  // the first of two same names stays
@@ -98,7 +106,9 @@ bool ReadModuleArchive(const QString& path, ModuleObject* module) {
         if (entry.folder) continue;
         const std::string key = ModuleEntryKey(entry.name);
         if (key.empty()) continue;  // a file of no known kind is not read
-        if (IsPictureKey(key)) {
+        // Pictures are read when drawn, a language's strings when the game
+        // speaks it.
+        if (IsPictureKey(key) || IsLanguageStringsKey(key)) {
             if (!module->entries.count(key) && module->archived.emplace(key, entry).second)
                 anyArchived = true;
             continue;

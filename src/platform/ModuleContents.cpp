@@ -30,7 +30,10 @@ bool ReadModuleContents(const QString& path, ModuleContents* contents) {
     for (const auto& [key, entry] : module.archived) {
         QByteArray bytes;
         if (!module.archive->Read(entry, &bytes)) return false;
-        module.entries.emplace(key, bytes);
+        if (IsLanguageStringsKey(key))
+            AddLanguageStrings(&module, key, bytes);
+        else
+            module.entries.emplace(key, bytes);
     }
     CopyOut(module, contents);
     return true;

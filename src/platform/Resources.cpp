@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -331,15 +332,27 @@ std::string StringLanguage;  // "" or "en": the module's own strings.txt
 
 void SetModuleStringLanguage(const std::string& language) { StringLanguage = language; }
 
+namespace {
+
+// A language's table of a module, read from its archive the first time it is asked for.
+const std::map<int, std::string>* LanguageTable(ModuleObject* m, const std::string& language) {
+    if (auto found = m->languageStrings.find(language); found != m->languageStrings.end()) return &found->second;
+    const auto at = m->archived.find(LanguageStringsKey(language));
+    if (at == m->archived.end() || !m->archive) return nullptr;
+    QByteArray bytes;
+    if (!m->archive->Read(at->second, &bytes)) return nullptr;
+    AddLanguageStrings(m, at->first, bytes);
+    m->archived.erase(at);
+    return &m->languageStrings[language];
+}
+
+}  // namespace
+
 bool LoadStringOf(HINSTANCE module, UINT id, const std::string& language, std::string* text) {
     ModuleObject* m = LiveModule(module);
     if (!m) return false;
-    const std::map<int, std::string>* table = &m->strings;
-    if (!language.empty()) {
-        const auto found = m->languageStrings.find(language);
-        if (found == m->languageStrings.end()) return false;
-        table = &found->second;
-    }
+    const std::map<int, std::string>* table = language.empty() ? &m->strings : LanguageTable(m, language);
+    if (!table) return false;
     const auto it = table->find(static_cast<int>(id));
     if (it == table->end() || it->second.empty()) return false;
     *text = it->second;
@@ -348,8 +361,12 @@ bool LoadStringOf(HINSTANCE module, UINT id, const std::string& language, std::s
 
 std::vector<std::string> ModuleStringLanguages(HINSTANCE module) {
     std::vector<std::string> languages;
-    if (ModuleObject* m = LiveModule(module))
+    if (ModuleObject* m = LiveModule(module)) {
         for (const auto& [language, table] : m->languageStrings) languages.push_back(language);
+        for (const auto& [key, entry] : m->archived)
+            if (IsLanguageStringsKey(key)) languages.push_back(key.substr(key.find('.') + 1));
+        std::sort(languages.begin(), languages.end());
+    }
     return languages;
 }
 
@@ -357,8 +374,8 @@ int LoadString(HINSTANCE module, UINT id, LPSTR buffer, int size) {
     ModuleObject* m = LiveModule(module);
     // The language's string first; what its file lacks, the module's own.
     if (m && !StringLanguage.empty())
-        if (auto table = m->languageStrings.find(StringLanguage); table != m->languageStrings.end())
-            if (auto it = table->second.find(static_cast<int>(id)); it != table->second.end())
+        if (const auto* table = LanguageTable(m, StringLanguage))
+            if (auto it = table->find(static_cast<int>(id)); it != table->end())
                 return CopyText(QByteArray::fromStdString(it->second), buffer, size);
     auto it = m ? m->strings.find(static_cast<int>(id)) : decltype(m->strings.end()){};
     if (!m || it == m->strings.end()) {

@@ -42,6 +42,13 @@ std::string ModuleEntryKey(const QString& relativePath);
 // menus/NAME.json, strings.txt. Returns false for a file of no known kind.
 bool AddModuleEntry(ModuleObject* module, const QString& relativePath, const QByteArray& bytes);
 
+// A language's strings ("strings.de.txt") are kept in the archive under the
+// key LanguageStringsKey("de") until asked for; AddLanguageStrings reads
+// them into the module's table of that language.
+bool IsLanguageStringsKey(const std::string& key);
+std::string LanguageStringsKey(const std::string& language);
+void AddLanguageStrings(ModuleObject* module, const std::string& key, const QByteArray& bytes);
+
 // strings.txt: one "ID<TAB>TEXT" per line; '#' lines and blank lines are
 // skipped, and so is any line without a number 0..65535 before a TAB. A
 // later line with the same id replaces an earlier one. Text that is not
