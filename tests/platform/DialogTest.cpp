@@ -5,7 +5,13 @@
 // dialog observer.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +19,7 @@
 #include "../language/MoWriter.h"
 #include "language/Translate.h"
 #include "platform/DialogObserver.h"
+#include "platform/QtWords.h"
 #include "platform/TextFit.h"
 #include "platform/Windows.h"
 
@@ -152,6 +159,25 @@ TEST(Dialog, MessageBoxesAreObservedAndAnswered) {
     EXPECT_EQ(MessageBox(nullptr, "Go on?", "QUESTION", MB_YESNO | MB_ICONQUESTION), IDNO);
     RemoveDialogObserver(token);
     EXPECT_EQ(seen, std::vector<std::string>{"QUESTION|Go on?"});
+}
+
+// A message box's buttons speak the language in use, in Qt's own words
+// where Qt has them installed (German is).
+TEST(Dialog, AMessageBoxsButtonsSpeakTheLanguage) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
+        GTEST_SKIP() << "Qt's German translation is not installed";
+    UseQtTranslations("de");
+    std::vector<std::string> buttons;
+    int token = AddDialogObserver([&](const OpenedWindow& w) {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* b : box->buttons()) buttons.push_back(b->text().toStdString());
+        PressDialogButton(w.hwnd, IDNO);
+    });
+    MessageBox(nullptr, "Go on?", "QUESTION", MB_YESNO | MB_ICONQUESTION);
+    RemoveDialogObserver(token);
+    UseQtTranslations("en");
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"&Ja", "&Nein"}));
 }
 
 COLORREF TextColour = 0;
