@@ -23,8 +23,9 @@ namespace {
 
 const QString RunDir = QStringLiteral(VESTREL_RUN_DIR);
 
-QString HelpText() {
-    QFile f(RunDir + "/vestrel.hlp");
+// The English help, or a language's ("vestrel.de.hlp").
+QString HelpText(const QString& file = QStringLiteral("vestrel.hlp")) {
+    QFile f(RunDir + "/" + file);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
@@ -34,8 +35,8 @@ QStringList Captures(const QString& text, const QString& pattern) {
     return found;
 }
 
-QStringList PicturesOfTheHelp() {
-    return Captures(HelpText(), QStringLiteral("<img[^>]*\\ssrc=\"([^\"]+)\""));
+QStringList PicturesOfTheHelp(const QString& file = QStringLiteral("vestrel.hlp")) {
+    return Captures(HelpText(file), QStringLiteral("<img[^>]*\\ssrc=\"([^\"]+)\""));
 }
 
 class HelpFile : public GameWindow {
@@ -91,41 +92,49 @@ TEST_F(HelpFile, TheHelpMenuOpensItAtItsIndexWithItsPictures) {
     }
 }
 
+// The English help and each language's: every link leads to an anchor, the
+// translations keep the English help's sections, every picture lies beside
+// the help with its twice-as-large twin, and no picture lies there unused.
 TEST(HelpFileText, EveryLinkLeadsToAnAnchorAndEveryPictureIsBesideIt) {
-    const QString text = HelpText();
-    ASSERT_FALSE(text.isEmpty());
-    const QStringList anchors = Captures(text, QStringLiteral("<a name=\"([^\"]+)\""));
-    const QStringList links = Captures(text, QStringLiteral("<a href=\"([^\"]+)\""));
-    ASSERT_GT(links.size(), 10);
-    for (const QString& link : links) {
-        SCOPED_TRACE(link.toStdString());
-        ASSERT_TRUE(link.startsWith('#'));  // nothing outside the file
-        EXPECT_TRUE(anchors.contains(link.mid(1)));
-    }
-    // Every section is reachable from the index.
-    for (const QString& anchor : anchors) {
-        if (anchor == "index") continue;
-        EXPECT_TRUE(links.contains("#" + anchor)) << anchor.toStdString();
-    }
-    // Pictures: plain names of files the build puts beside the help file, and
-    // no other picture lies there unused.
+    const QStringList englishAnchors = Captures(HelpText(), QStringLiteral("<a name=\"([^\"]+)\""));
+    QStringList files = QDir(RunDir).entryList({"vestrel.*.hlp"}, QDir::Files);
+    files.prepend(QStringLiteral("vestrel.hlp"));
+    ASSERT_GE(files.size(), 4);  // English, German, French, Spanish
     std::set<QString> used;
-    for (const QString& name : PicturesOfTheHelp()) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_FALSE(name.contains('/') || name.contains(':'));
-        EXPECT_FALSE(QImage(RunDir + "/" + name).isNull());
-        used.insert(name);
-    }
-    // Each picture has its twice-as-large twin, shown in its place on a
-    // screen of twice the pixels, and nothing else lies there unused.
-    for (const QString& name : used) {
-        const QString twin = QString(name).replace(".png", "@2x.png");
-        const QImage small(RunDir + "/" + name), large(RunDir + "/" + twin);
-        EXPECT_EQ(large.size(), small.size() * 2) << twin.toStdString();
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QString text = HelpText(file);
+        ASSERT_FALSE(text.isEmpty());
+        const QStringList anchors = Captures(text, QStringLiteral("<a name=\"([^\"]+)\""));
+        const QStringList links = Captures(text, QStringLiteral("<a href=\"([^\"]+)\""));
+        ASSERT_GT(links.size(), 10);
+        EXPECT_EQ(anchors, englishAnchors);
+        for (const QString& link : links) {
+            SCOPED_TRACE(link.toStdString());
+            ASSERT_TRUE(link.startsWith('#'));  // nothing outside the file
+            EXPECT_TRUE(anchors.contains(link.mid(1)));
+        }
+        // Every section is reachable from the index.
+        for (const QString& anchor : anchors) {
+            if (anchor == "index") continue;
+            EXPECT_TRUE(links.contains("#" + anchor)) << anchor.toStdString();
+        }
+        // Pictures: plain names of files the build puts beside the help file,
+        // each with its twice-as-large twin, shown in its place on a screen of
+        // twice the pixels.
+        for (const QString& name : PicturesOfTheHelp(file)) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_FALSE(name.contains('/') || name.contains(':'));
+            const QString twin = QString(name).replace(".png", "@2x.png");
+            const QImage small(RunDir + "/" + name), large(RunDir + "/" + twin);
+            EXPECT_FALSE(small.isNull());
+            EXPECT_EQ(large.size(), small.size() * 2) << twin.toStdString();
+            used.insert(name);
+        }
+        EXPECT_FALSE(text.contains("<script", Qt::CaseInsensitive));
     }
     for (QString name : QDir(RunDir).entryList({"help-*.png"}, QDir::Files))
-        EXPECT_TRUE(used.count(name.replace("@2x.png", ".png"))) << name.toStdString() << " is not shown by the help";
-    EXPECT_FALSE(text.contains("<script", Qt::CaseInsensitive));
+        EXPECT_TRUE(used.count(name.replace("@2x.png", ".png"))) << name.toStdString() << " is not shown by any help";
 }
 
 }  // namespace
