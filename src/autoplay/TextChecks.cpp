@@ -41,10 +41,10 @@ std::vector<std::string> Names() {
 // English left in a text: two ASCII letters in a row once names are out. The
 // pseudo-language and the translations accent or change every word; a
 // card-set file name or a key name stays as it is.
-bool LooksEnglish(std::string text) {
+bool LooksEnglish(std::string text, const std::vector<std::string>& names) {
     // A card set's file name is a name too.
     if (text.size() > 4 && text.compare(text.size() - 4, 4, ".vtl") == 0) return false;
-    for (const std::string& name : Names()) {
+    for (const std::string& name : names) {
         if (name.empty()) continue;
         for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
             text.replace(at, name.size(), " ");
@@ -74,6 +74,7 @@ void CheckShownTexts(const OpenedWindow& opened) {
     // every word is accented; a real language's words cannot be told from
     // English this way (its catalogue's coverage tells what it lacks).
     const bool pseudo = LanguageInUse() == "pseudo";
+    const std::vector<std::string> names = pseudo ? Names() : std::vector<std::string>{};
     for (const ShownText& t : DialogShownTexts(opened.hwnd)) {
         const std::string key = opened.resourceName + "|" + std::to_string(t.id) + "|" + t.text;
         if (!Seen.insert(key).second) continue;
@@ -83,7 +84,7 @@ void CheckShownTexts(const OpenedWindow& opened) {
             std::fprintf(stderr, "texts: cut in dialog %s, %s %d: \"%s\" needs %d pixels of %d\n",
                          opened.resourceName.c_str(), t.kind.c_str(), t.id, t.text.c_str(), t.needed, t.available);
         }
-        if (pseudo && LooksEnglish(t.text)) {
+        if (pseudo && LooksEnglish(t.text, names)) {
             ++Tally.untranslated;
             std::fprintf(stderr, "texts: in English in dialog %s, %s %d: \"%s\"\n", opened.resourceName.c_str(),
                          t.kind.c_str(), t.id, t.text.c_str());

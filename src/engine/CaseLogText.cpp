@@ -4,56 +4,32 @@
 #include "CaseLogText.h"
 
 #include "language/Translate.h"
+#include "model/CardForms.h"
 
 namespace {
 
 std::string Player(const CaseNames& names, int16_t p) {
     if (p < 0 || p >= PLAYER_COUNT) return TrC("no player", "nobody");
-    // TRANSLATORS: a player as the game names them: the seat's number and the name, "2 Inspector Rook".
-    return Fill(TrC("a player by seat", "{number} {name}"),
-                {{"number", std::to_string(p + 1)}, {"name", names.players[p]}});
+    return PlayerBySeat(p, names.players[p]);
 }
 
 std::string CardOfIndex(const CaseNames& names, int cardIndex) {
     return IsValidCardIndex(cardIndex) ? names.cards[cardIndex] : std::string("?");
 }
 
-enum class Form { Object, Phrase, To };
-
-// A form the names do not carry, made from the name as the card words make
-// it for a card set that gives names only.
-std::string MadeForm(const std::string& name, CardCategory category, Form form) {
-    const char* pattern = "{name}";
-    switch (form) {
-        case Form::Object:
-            if (category == CardCategory::Weapon || category == CardCategory::Room)
-                pattern = TrC("a card as the object of a verb", "the {name}");
-            break;
-        case Form::Phrase:
-            if (category == CardCategory::Weapon) pattern = TrC("a weapon's phrase", "with the {name}");
-            if (category == CardCategory::Room) pattern = TrC("a room's phrase", "in the {name}");
-            if (category == CardCategory::Motive) pattern = TrC("a motive's phrase", "for {name}");
-            break;
-        case Form::To:
-            if (category == CardCategory::Room) pattern = TrC("going to a room", "to the {name}");
-            break;
-    }
-    return Fill(pattern, {{"name", name}});
-}
-
 // The card of that index in the form the sentence needs: "the Ion Pistol".
-std::string FormOf(const CaseNames& names, int cardIndex, Form form) {
+std::string FormOf(const CaseNames& names, int cardIndex, CardForm form) {
     if (!IsValidCardIndex(cardIndex)) return "?";
-    const std::string& given = form == Form::Object   ? names.objects[cardIndex]
-                               : form == Form::Phrase ? names.phrases[cardIndex]
+    const std::string& given = form == CardForm::Object   ? names.objects[cardIndex]
+                               : form == CardForm::Phrase ? names.phrases[cardIndex]
                                                       : names.tos[cardIndex];
     if (!given.empty()) return given;
-    return MadeForm(names.cards[cardIndex], CategoryOfCard(static_cast<int16_t>(cardIndex)), form);
+    return CardFormFromName(names.cards[cardIndex], CategoryOfCard(static_cast<int16_t>(cardIndex)), form);
 }
 
 // A card shown or held, by its number: "the Ion Pistol", "Captain Vane".
 std::string Card(const CaseNames& names, int16_t cardNumber) {
-    return FormOf(names, CardIndexOfNumber(cardNumber), Form::Object);
+    return FormOf(names, CardIndexOfNumber(cardNumber), CardForm::Object);
 }
 
 bool IsRoom(int16_t room) { return room >= 0 && room < ROOM_COUNT; }
@@ -61,7 +37,7 @@ bool IsRoom(int16_t room) { return room >= 0 && room < ROOM_COUNT; }
 // "in the Bridge"; a player in no room is in a corridor.
 std::string RoomPhrase(const CaseNames& names, int16_t room) {
     if (!IsRoom(room)) return TrC("where a player is, in no room", "in a corridor");
-    return FormOf(names, ROOM_FIRST + room, Form::Phrase);
+    return FormOf(names, ROOM_FIRST + room, CardForm::Phrase);
 }
 
 // A suggestion, an accusation or the envelope in `sentence`: {suspect} the
@@ -69,9 +45,9 @@ std::string RoomPhrase(const CaseNames& names, int16_t room) {
 std::string Named(const char* sentence, const CaseNames& names, const CardQuad& q, const std::string& who) {
     return Fill(sentence, {{"player", who},
                            {"suspect", CardOfIndex(names, SUSPECT_FIRST + q.suspect)},
-                           {"weapon", FormOf(names, WEAPON_FIRST + q.weapon, Form::Phrase)},
+                           {"weapon", FormOf(names, WEAPON_FIRST + q.weapon, CardForm::Phrase)},
                            {"room", RoomPhrase(names, q.room)},
-                           {"motive", FormOf(names, MOTIVE_FIRST + q.motive, Form::Phrase)}});
+                           {"motive", FormOf(names, MOTIVE_FIRST + q.motive, CardForm::Phrase)}});
 }
 
 std::string Body(const CaseEvent& e, const CaseNames& names) {
@@ -101,7 +77,7 @@ std::string Body(const CaseEvent& e, const CaseNames& names) {
             if (!IsRoom(e.room)) return Fill(Tr("{player} was called to a corridor."), {{"player", who}});
             // TRANSLATORS: {room} is the room as where one goes, "to the Bridge".
             return Fill(Tr("{player} was called {room}."),
-                        {{"player", who}, {"room", FormOf(names, ROOM_FIRST + e.room, Form::To)}});
+                        {{"player", who}, {"room", FormOf(names, ROOM_FIRST + e.room, CardForm::To)}});
         case CaseEventKind::HasNone:
             return e.player == 0 ? std::string(Tr("You have none of them."))
                                  : Fill(Tr("{player} has none of them."), {{"player", who}});
@@ -144,6 +120,11 @@ std::string CardList(const CaseNames& names, const int16_t* cards, int count) {
 }
 
 }  // namespace
+
+std::string PlayerBySeat(int16_t seat, const std::string& name) {
+    // TRANSLATORS: a player as the game names them: the seat's number and the name, "2 Inspector Rook".
+    return Fill(TrC("a player by seat", "{number} {name}"), {{"number", std::to_string(seat + 1)}, {"name", name}});
+}
 
 std::string CaseEventText(const CaseEvent& event, const CaseNames& names) {
     // TRANSLATORS: a line of the case log; {event} is one sentence.

@@ -18,6 +18,9 @@ struct CaseNames {
     std::string tos[CARD_COUNT];      // where a piece is called: "to the Bridge"
 };
 
+// A player as the game names them, by seat (0-3) and name: "2 Inspector Rook".
+std::string PlayerBySeat(int16_t seat, const std::string& name);
+
 // "Round 3. 2 Inspector Rook rolled 7 and is in the Bridge."
 std::string CaseEventText(const CaseEvent& event, const CaseNames& names);
 

@@ -31,6 +31,9 @@ public:
     size_t Size() const { return messages_.size(); }
     // The language as its header names it ("de"), empty when it does not.
     const std::string& Language() const { return language_; }
+    // The catalogue's bytes as read, for another copy of this layer (a module
+    // of the program's) to read the same; empty for an empty catalogue.
+    const std::string& Bytes() const { return bytes_; }
 
     // The translation of text (in context, when one is given), null when the
     // catalogue has none. The returned text lives as long as the catalogue.

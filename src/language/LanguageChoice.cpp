@@ -13,6 +13,13 @@ bool Has(const std::vector<std::string>& available, const std::string& name) {
 
 }  // namespace
 
+bool IsPlainLanguageName(std::string_view name) {
+    return !name.empty() && name.size() < 32 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '@' || c == '-';
+    });
+}
+
 std::string AvailableLanguage(const std::string& name, const std::vector<std::string>& available) {
     // "de_AT.UTF-8@euro": the codeset and modifier say nothing of the words.
     std::string full = name.substr(0, name.find_first_of(".@"));

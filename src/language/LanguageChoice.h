@@ -8,6 +8,7 @@
 // locale is "C"; then LC_ALL, LC_MESSAGES, LANG). English when none of them
 // names a language the game has. Pure logic.
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr const char* ENGLISH = "en";
@@ -20,6 +21,11 @@ struct LanguageSources {
     std::string lcMessages;
     std::string lang;
 };
+
+// A language's name as a folder of catalogues or a card set's strings file
+// names it ("de", "pt_BR", "sr@latin"): 1 to 31 ASCII letters, digits and
+// "_@-", so that it can never lead out of a folder.
+bool IsPlainLanguageName(std::string_view name);
 
 // `available` holds the languages with a catalogue ("de", "pt_BR").
 std::string ChooseLanguage(const LanguageSources& sources, const std::vector<std::string>& available);

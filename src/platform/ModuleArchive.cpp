@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QResource>
 
+#include "language/LanguageChoice.h"
+
 namespace {
 
 // Limits that keep a damaged or hostile archive from exhausting memory.
@@ -21,12 +23,7 @@ QString StringsLanguage(const QString& file) {
     const QLatin1String start("strings."), end(".txt");
     if (!file.startsWith(start) || !file.endsWith(end)) return {};
     const QString language = file.mid(start.size(), file.size() - start.size() - end.size());
-    if (language.isEmpty() || language.size() > 31) return {};
-    for (QChar c : language)
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('_') && c != QLatin1Char('@') &&
-            c != QLatin1Char('-'))
-            return {};
-    return language;
+    return IsPlainLanguageName(language.toStdString()) ? language : QString();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "CardWords.h"
 
-#include "language/Translate.h"
 #include "model/Cards.h"
 #include "modules/ModuleIds.h"
 #include "platform/Modules.h"
@@ -29,27 +28,6 @@ std::string String(int id, const std::string& table) {
     return text;
 }
 
-// The form made from the name when the set gives none.
-std::string Made(const std::string& name, CardCategory category, CardForm form) {
-    const char* pattern = "{name}";
-    switch (form) {
-        case CardForm::Name: break;
-        case CardForm::Object:
-            if (category == CardCategory::Weapon || category == CardCategory::Room)
-                pattern = TrC("a card as the object of a verb", "the {name}");
-            break;
-        case CardForm::Phrase:
-            if (category == CardCategory::Weapon) pattern = TrC("a weapon's phrase", "with the {name}");
-            if (category == CardCategory::Room) pattern = TrC("a room's phrase", "in the {name}");
-            if (category == CardCategory::Motive) pattern = TrC("a motive's phrase", "for {name}");
-            break;
-        case CardForm::To:
-            if (category == CardCategory::Room) pattern = TrC("going to a room", "to the {name}");
-            break;
-    }
-    return Fill(pattern, {{"name", name}});
-}
-
 }  // namespace
 
 std::string CardWords(int cardIndex, CardForm form) {
@@ -64,5 +42,5 @@ std::string CardWords(int cardIndex, CardForm form) {
         case CardForm::To: first = CARD_TO_STRING_FIRST; break;
     }
     const std::string given = String(first + cardIndex, table);
-    return given.empty() ? Made(name, CategoryOfCard(static_cast<int16_t>(cardIndex)), form) : given;
+    return given.empty() ? CardFormFromName(name, CategoryOfCard(static_cast<int16_t>(cardIndex)), form) : given;
 }

@@ -14,10 +14,9 @@
 // A form the set does not give in the language is made from the name by the
 // game's own words for it (the catalogue's "with the {name}"), so a set with
 // names only still reads well; the English forms need no strings at all.
-#include <cstdint>
 #include <string>
 
-enum class CardForm { Name, Object, Phrase, To };
+#include "model/CardForms.h"
 
 // The card (index 0..26) in that form; "?" for no card.
 std::string CardWords(int cardIndex, CardForm form);

@@ -40,15 +40,6 @@ bool IsFolder(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A language folder's name as the game accepts it: letters, digits and
-// "_@-" only, so that it can never lead out of the locale folder.
-bool PlainName(const std::string& name) {
-    return !name.empty() && name.size() < 32 && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '@' || c == '-';
-    });
-}
-
 bool ReadWhole(const std::string& path, std::string* bytes, std::string* why) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return *why = std::strerror(errno), false;
@@ -102,7 +93,7 @@ std::vector<std::string> AvailableLanguages() {
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
         struct stat info {};
-        if (PlainName(name) && stat((folder + name + CATALOGUE).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        if (IsPlainLanguageName(name) && stat((folder + name + CATALOGUE).c_str(), &info) == 0 && S_ISREG(info.st_mode))
             found.push_back(name);
     }
     closedir(dir);
@@ -116,8 +107,8 @@ bool UseLanguage(const std::string& language, std::string* why) {
     if (language != ENGLISH) {
         std::string bytes;
         const std::string path = LocaleFolder() + language + CATALOGUE;
-        ok = PlainName(language) && ReadWhole(path, &bytes, why) && catalogue.Read(std::move(bytes), why);
-        if (!PlainName(language)) *why = "no such language";
+        ok = IsPlainLanguageName(language) && ReadWhole(path, &bytes, why) && catalogue.Read(std::move(bytes), why);
+        if (!IsPlainLanguageName(language)) *why = "no such language";
         if (!ok) catalogue = Catalogue{};
     }
     UseLanguageCatalogue(ok ? language : ENGLISH, std::move(catalogue));
@@ -157,14 +148,14 @@ LanguageSources Sources(const std::string& commandLine, const std::string& setti
             Environment("LC_MESSAGES"), Environment("LANG")};
 }
 
-std::string Setting(const char* iniPath) {
+}  // namespace
+
+std::string LanguageSetting(const char* iniPath) {
     char setting[32] = "";
     if (iniPath && *iniPath)
         GetPrivateProfileString(SETTINGS_SECTION, KEY_LANGUAGE, "", setting, sizeof setting, iniPath);
     return setting;
 }
-
-}  // namespace
 
 std::string LanguageName(const std::string& language) {
     static const struct {
@@ -177,7 +168,7 @@ std::string LanguageName(const std::string& language) {
 }
 
 bool ChooseLanguageInOptions(const std::string& language, const char* iniPath) {
-    if (language == Setting(iniPath)) return true;
+    if (language == LanguageSetting(iniPath)) return true;
     if (!WriteSetting(iniPath, KEY_LANGUAGE, language.c_str())) return false;
     ChangeWaiting = ChooseLanguage(Sources("", language), AvailableLanguages()) != InUse;
     return true;
@@ -186,7 +177,8 @@ bool ChooseLanguageInOptions(const std::string& language, const char* iniPath) {
 bool TakeLanguageChange() { return std::exchange(ChangeWaiting, false); }
 
 std::string StartLanguage(const std::optional<std::string>& commandLine, const char* iniPath) {
-    const std::string chosen = ChooseLanguage(Sources(commandLine.value_or(""), Setting(iniPath)), AvailableLanguages());
+    const std::string chosen =
+        ChooseLanguage(Sources(commandLine.value_or(""), LanguageSetting(iniPath)), AvailableLanguages());
     std::string why;
     if (!UseLanguage(chosen, &why))
         std::fprintf(stderr, "vestrel: the %s catalogue cannot be read (%s); the game speaks English\n",

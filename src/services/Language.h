@@ -37,6 +37,9 @@ void UseLanguageCatalogue(const std::string& language, Catalogue catalogue);
 // shows it; the code itself for one the game does not name.
 std::string LanguageName(const std::string& language);
 
+// The language chosen in Options, as the settings keep it ("" for the desktop's).
+std::string LanguageSetting(const char* iniPath);
+
 // Options: the language chosen there ("" for the desktop's) is kept in the
 // settings; when the game would then speak another language than it does,
 // the change waits for the game's restart in place, which the shell makes

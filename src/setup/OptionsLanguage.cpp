@@ -12,7 +12,6 @@
 #include "platform/Windows.h"
 #include "services/Language.h"
 #include "services/Paths.h"
-#include "services/Settings.h"
 
 namespace {
 
@@ -29,8 +28,7 @@ void ListLanguages(HWND dialog) {
     SendDlgItemMessage(dialog, LANGUAGE_LIST, CB_RESETCONTENT, 0, 0);
     SendDlgItemMessage(dialog, LANGUAGE_LIST, CB_ADDSTRING, 0,
                        reinterpret_cast<LPARAM>(Tr("As the desktop")));
-    char setting[32] = "";
-    GetPrivateProfileString(SETTINGS_SECTION, KEY_LANGUAGE, "", setting, sizeof setting, IniPath);
+    const std::string setting = LanguageSetting(IniPath);
     int chosen = 0;
     const std::vector<std::string> languages = Listed();
     for (size_t i = 0; i < languages.size(); ++i) {

@@ -30,9 +30,7 @@ CaseNames CurrentCaseNames() {
 }
 
 std::string SeatedPlayer(int16_t seat) {
-    // TRANSLATORS: a player as the game names them: the seat's number and the name, "2 Inspector Rook".
-    return Fill(TrC("a player by seat", "{number} {name}"),
-                {{"number", std::to_string(seat + 1)}, {"name", SeatPlayerName(seat)}});
+    return PlayerBySeat(seat, SeatPlayerName(seat));
 }
 
 void ShowNews(const char* text) {

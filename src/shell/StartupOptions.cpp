@@ -16,12 +16,12 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "VestrelVersion.h"
+#include "language/LanguageChoice.h"
 #include "language/Translate.h"
 #include "services/Zoom.h"
 
@@ -39,11 +39,8 @@ struct OptionSpec {
 // A language's name as a locale folder has it ("de", "pt_BR"): letters,
 // digits and "_@-" only, as it becomes part of a path.
 bool TakeLanguage(StartupOptions& options, const char* name) {
-    const std::string text = name;
-    if (text.empty() || text.size() >= 32) return false;
-    for (char c : text)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '@' && c != '-') return false;
-    options.language = text;
+    if (!IsPlainLanguageName(name)) return false;
+    options.language = name;
     return true;
 }
 

@@ -6,13 +6,11 @@
 #include <dlfcn.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <string>
 
 #include "StatisticsModuleApi.h"
 #include "StatisticsWindow.h"
-#include "language/LanguageChoice.h"
 #include "language/Translate.h"
 #include "model/GameState.h"
 #include "platform/MessageBox.h"
@@ -27,8 +25,6 @@
 
 namespace {
 
-constexpr qint64 MAX_CATALOGUE_BYTES = 16 << 20;
-
 ExportFileChooser Chooser;
 
 bool AnswerExportFile(std::string* file) {
@@ -39,18 +35,8 @@ bool AnswerExportFile(std::string* file) {
 
 std::string Language() { return LanguageInUse(); }
 
-// The catalogue the program speaks, read again from the file it came from;
-// empty for English, or when it cannot be read (the window is then English).
-std::string CatalogueBytes() {
-    const std::string& language = LanguageInUse();
-    const std::string folder = LocaleFolder();
-    if (language == ENGLISH || folder.empty()) return {};
-    const QString path = QString::fromStdString(folder + language + "/LC_MESSAGES/vestrel.mo");
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() > MAX_CATALOGUE_BYTES)
-        return {};
-    return file.read(MAX_CATALOGUE_BYTES).toStdString();
-}
+// The catalogue the program speaks, as it was read (empty for English).
+std::string CatalogueBytes() { return CurrentCatalogue().Bytes(); }
 
 const StatisticsHost Host = {MessageBox, MessageBoxWithDetail, IsWindow, PlaceBeside, AnswerExportFile,
                              Language,   CatalogueBytes};
